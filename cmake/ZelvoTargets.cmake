@@ -1,0 +1,61 @@
+# Settings shared by everything we compile ourselves.
+
+set(ZELVO_MODULE_NAME ZelvoUI)
+
+function(zelvo_code target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_features(${target} PRIVATE cxx_std_20)
+endfunction()
+
+# A module the host loads: only its listed exports are visible, and on Windows it
+# needs no runtime DLL beside it.
+#   zelvo_module(<target> DEF <file.def> [MAP <version-script>])
+function(zelvo_module target)
+  cmake_parse_arguments(ARG "" "DEF;MAP" "" ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${ARG_DEF})
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  else()
+    # Unique-symbol binding would keep the library mapped after the last
+    # FreeLibrary, and with it the process-detach notification.
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    if(ARG_MAP)
+      target_link_options(${target} PRIVATE -Wl,--version-script=${ARG_MAP} -Wl,--no-undefined)
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_MAP})
+    endif()
+    set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN")
+  endif()
+endfunction()
+
+# Compile options a module's object library needs to match the module.
+function(zelvo_module_objects target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT WIN32)
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
+
+set(ZELVO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+
+# A GoogleTest program registered as one ctest test: a Wine start per test case
+# would cost seconds each. Results go to test-results/<name>.xml for the summary.
+#   zelvo_test(<name> SOURCES ... [LIBS ...])
+function(zelvo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  zelvo_code(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock_main)
+  if(WIN32)
+    target_link_options(${name} PRIVATE -static)
+  else()
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:../test-results/${name}.xml
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPREFIX=${ZELVO_WINEPREFIX};WINEDEBUG=-all")
+  endif()
+endfunction()

@@ -1,0 +1,76 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "zwin/linux_ext.h"
+
+namespace {
+
+struct SinkState {
+  // Held while the sink runs, so a sink that was replaced is never called afterwards.
+  // Recursive so that a sink may itself log or swap sinks.
+  std::recursive_mutex mutex;
+  ZwinDebugSink sink = nullptr;
+  void* context = nullptr;
+};
+
+SinkState& State() {
+  // Never destroyed: static destructors elsewhere may still log.
+  static SinkState* const state = new SinkState;
+  return *state;
+}
+
+bool StderrWanted() {
+  const char* value = std::getenv("ZELVO_DEBUGSTR");
+  return value && *value && std::strcmp(value, "0") != 0;
+}
+
+void WriteAll(int fd, const char* text, size_t length) {
+  while (length > 0) {
+    ssize_t written = write(fd, text, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    text += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+}  // namespace
+
+ZwinDebugSink ZwinSetDebugSink(ZwinDebugSink sink, void* context) {
+  SinkState& state = State();
+  std::lock_guard lock(state.mutex);
+  ZwinDebugSink previous = state.sink;
+  state.sink = sink;
+  state.context = sink ? context : nullptr;
+  return previous;
+}
+
+ZwinDebugSink ZwinGetDebugSink(void** context) {
+  SinkState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (context) *context = state.context;
+  return state.sink;
+}
+
+void WINAPI OutputDebugStringA(LPCSTR text) {
+  if (!text) text = "";
+  SinkState& state = State();
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.sink) {
+      state.sink(text, state.context);
+      return;
+    }
+  }
+  if (StderrWanted()) {
+    int savedErrno = errno;
+    WriteAll(STDERR_FILENO, text, std::strlen(text));
+    errno = savedErrno;
+  }
+}

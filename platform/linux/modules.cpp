@@ -1,0 +1,274 @@
+// Modules are glibc's loaded objects. A dlopen handle is the object's `struct link_map`,
+// so that pointer is the HMODULE everywhere: LoadLibraryA, GetModuleHandleA and
+// ZwinModuleOfAddress hand out equal handles for one module.
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paths.h"
+#include "zwin/linux_ext.h"
+
+namespace {
+
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+
+link_map* MainProgram() {
+  static link_map* const main = [] {
+    link_map* map = nullptr;
+    if (void* handle = dlopen(nullptr, RTLD_NOW)) dlinfo(handle, RTLD_DI_LINKMAP, &map);
+    return map;
+  }();
+  return main;
+}
+
+const std::string& ExecutablePath() {
+  // Never destroyed: modules ask for it from their own static destructors.
+  static const std::string* const path = [] {
+    std::string result(256, '\0');
+    for (;;) {
+      ssize_t length = readlink("/proc/self/exe", result.data(), result.size());
+      if (length < 0) return new std::string();
+      if (static_cast<size_t>(length) < result.size()) {
+        result.resize(static_cast<size_t>(length));
+        return new std::string(std::move(result));
+      }
+      result.resize(result.size() * 2);
+    }
+  }();
+  return *path;
+}
+
+std::string ExecutableFolder() {
+  const std::string& exe = ExecutablePath();
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash == 0 ? 1 : slash);
+}
+
+struct Module {
+  link_map* map;
+  std::string path;  // Linux path; "" for objects the loader names without one
+};
+
+std::vector<Module> LoadedModules() {
+  const std::string& exe = ExecutablePath();
+  link_map* main = MainProgram();
+  std::vector<Module> modules;
+  struct Walk {
+    link_map* main;
+    const std::string* exe;
+    std::vector<Module>* modules;
+  } walk{main, &exe, &modules};
+  // dl_iterate_phdr holds the loader's list lock during its callbacks, so the chain
+  // cannot change while the first callback walks all of it.
+  dl_iterate_phdr(
+      [](dl_phdr_info*, size_t, void* data) -> int {
+        auto* w = static_cast<Walk*>(data);
+        for (link_map* map = w->main; map; map = map->l_next) {
+          std::string path = map == w->main ? *w->exe : std::string(map->l_name ? map->l_name : "");
+          w->modules->push_back(Module{map, std::move(path)});
+        }
+        return 1;
+      },
+      &walk);
+  return modules;
+}
+
+std::optional<Module> FindModule(HMODULE handle) {
+  for (Module& module : LoadedModules()) {
+    if (reinterpret_cast<HMODULE>(module.map) == handle) return std::move(module);
+  }
+  return std::nullopt;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Case-insensitive, and '\' matches '/'.
+bool SamePathNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (zwin::IsPathSeparator(a[i]) && zwin::IsPathSeparator(b[i])) continue;
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+size_t BaseNameStart(std::string_view path) {
+  size_t separator = path.find_last_of("\\/");
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+std::string_view BaseName(std::string_view path) { return path.substr(BaseNameStart(path)); }
+
+// No extension means ".dll"; a trailing dot means "no extension".
+std::string WithDefaultExtension(std::string_view name) {
+  std::string_view base = BaseName(name);
+  if (!base.empty() && base.back() == '.') return std::string(name.substr(0, name.size() - 1));
+  if (base.find('.') == std::string_view::npos) return std::string(name) + ".dll";
+  return std::string(name);
+}
+
+bool HasFolder(std::string_view name) {
+  return name.find_first_of("\\/") != std::string_view::npos;
+}
+
+bool IsAbsolute(std::string_view name) {
+  return (name.size() >= 2 && name[1] == ':') || (!name.empty() && zwin::IsPathSeparator(name[0]));
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::string WindowsSpelling(const std::string& linuxPath) {
+  if (std::optional<std::string> path = zwin::ToWindowsPath(linuxPath)) return *path;
+  std::string path = linuxPath;  // outside every drive: keep it absolute-looking
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+std::optional<Module> FindByName(const std::string& name) {
+  std::vector<Module> modules = LoadedModules();
+  if (HasFolder(name)) {
+    std::optional<std::string> linuxPath = zwin::ToLinuxPath(name);
+    std::optional<std::string> wanted = linuxPath ? zwin::ToWindowsPath(*linuxPath) : std::nullopt;
+    if (!wanted) return std::nullopt;
+    for (Module& module : modules) {
+      if (!module.path.empty() && module.path[0] == '/' &&
+          SamePathNoCase(WindowsSpelling(module.path), *wanted)) {
+        return std::move(module);
+      }
+    }
+    return std::nullopt;
+  }
+  for (Module& module : modules) {
+    if (!module.path.empty() && SamePathNoCase(BaseName(module.path), name)) {
+      return std::move(module);
+    }
+  }
+  return std::nullopt;
+}
+
+HMODULE Open(const std::string& linuxPath) {
+  return reinterpret_cast<HMODULE>(dlopen(linuxPath.c_str(), kOpenFlags));
+}
+
+HMODULE Fail(DWORD error) {
+  SetLastError(error);
+  return nullptr;
+}
+
+}  // namespace
+
+HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
+  if (!fileName || !*fileName) return Fail(ERROR_MOD_NOT_FOUND);
+  std::string name = WithDefaultExtension(fileName);
+  HMODULE module = nullptr;
+  if (IsAbsolute(name)) {
+    std::optional<std::string> path = zwin::ToLinuxPath(name);
+    if (path) module = Open(*path);
+  } else {
+    std::optional<Module> loaded;
+    if (!HasFolder(name)) loaded = FindByName(name);
+    if (loaded) {
+      // Another reference to what is already there, as Windows does for a bare name.
+      module = loaded->map == MainProgram() ? reinterpret_cast<HMODULE>(dlopen(nullptr, kOpenFlags))
+                                            : Open(loaded->path);
+    } else {
+      // dlopen alone would search the library path and never the executable's folder.
+      std::string relative = *zwin::ToLinuxPath(name);
+      bool tried = false;
+      for (const std::string& folder : {ExecutableFolder(), zwin::CurrentLinuxDirectory()}) {
+        if (folder.empty()) continue;
+        std::string candidate = folder + (folder == "/" ? "" : "/") + relative;
+        if (FileExists(candidate)) {
+          module = Open(candidate);
+          tried = true;
+          break;
+        }
+      }
+      // Bare system library names ("libm.so.6") are left to the loader's own search.
+      if (!tried && !HasFolder(name)) module = Open(relative);
+    }
+  }
+  return module ? module : Fail(ERROR_MOD_NOT_FOUND);
+}
+
+BOOL WINAPI FreeLibrary(HMODULE module) {
+  if (!module || !FindModule(module)) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return FALSE;
+  }
+  if (dlclose(module) != 0) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
+  link_map* owner = module ? reinterpret_cast<link_map*>(module) : MainProgram();
+  if (module && !FindModule(module)) return reinterpret_cast<FARPROC>(Fail(ERROR_MOD_NOT_FOUND));
+  // Ordinals (values below 64K) are not offered.
+  if (reinterpret_cast<uintptr_t>(name) < 0x10000u) {
+    return reinterpret_cast<FARPROC>(Fail(ERROR_PROC_NOT_FOUND));
+  }
+  void* symbol = dlsym(owner, name);
+  // dlsym also searches the module's dependencies; GetProcAddress sees only its exports.
+  Dl_info info{};
+  link_map* definer = nullptr;
+  if (!symbol || !dladdr1(symbol, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) ||
+      definer != owner) {
+    return reinterpret_cast<FARPROC>(Fail(ERROR_PROC_NOT_FOUND));
+  }
+  return reinterpret_cast<FARPROC>(symbol);
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
+  if (!moduleName) return reinterpret_cast<HMODULE>(MainProgram());
+  std::optional<Module> module = FindByName(WithDefaultExtension(moduleName));
+  return module ? reinterpret_cast<HMODULE>(module->map) : Fail(ERROR_MOD_NOT_FOUND);
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+  std::string linuxPath;
+  if (!module) {
+    linuxPath = ExecutablePath();
+  } else if (std::optional<Module> found = FindModule(module)) {
+    linuxPath = found->path;
+  } else {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return 0;
+  }
+  if (size == 0 || !fileName) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  std::string path = WindowsSpelling(linuxPath);
+  if (path.size() < size) {
+    std::memcpy(fileName, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
+  }
+  // Vista and later: as much as fits with a terminating NUL, and the full size returned.
+  std::memcpy(fileName, path.data(), size - 1);
+  fileName[size - 1] = '\0';
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return size;
+}
+
+HMODULE ZwinModuleOfAddress(const void* address) {
+  Dl_info info{};
+  link_map* map = nullptr;
+  if (!dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP)) return nullptr;
+  return reinterpret_cast<HMODULE>(map);
+}

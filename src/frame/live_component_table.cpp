@@ -1,0 +1,80 @@
+#include "frame/live_component_table.h"
+
+#include <cstdint>
+#include <map>
+
+#include "frame/diagnostics.h"
+#include "frame/init_order.h"
+#include "frame/module_lock.h"
+
+namespace {
+
+typedef std::map<uintptr_t, LiveComponentInfo> LiveMap;
+
+// Built before any component registers and destroyed after process detach has
+// reported what is left in it.
+LiveMap g_liveComponents __attribute__((init_priority(ZELVO_INIT_LIVE_TABLE)));
+ModuleEmptyHandler g_moduleEmptyHandler = nullptr;
+
+uintptr_t KeyOf(IComponent* component) { return reinterpret_cast<uintptr_t>(component); }
+
+const char kSeparator[] =
+    "Zelvo[Error]:=================================================================\n";
+
+}  // namespace
+
+void InsertLiveComponent(IComponent* component, int componentId, int creatorId) {
+  CModuleLock lock;
+  g_liveComponents[KeyOf(component)] = {componentId, creatorId, component};
+}
+
+void RemoveLiveComponent(IComponent* component, int bNotifyFactory) {
+  CModuleLock lock;
+  auto it = g_liveComponents.find(KeyOf(component));
+  if (it == g_liveComponents.end()) {
+    LogFrameError("Zelvo[Error]: To remove a component not exist\n");
+    // Spelled out rather than %p so both targets print the same eight digits.
+    LogFrameError("Zelvo[Error]: IComponent* = 0x%08X\n", static_cast<unsigned>(KeyOf(component)));
+  } else {
+    g_liveComponents.erase(it);
+  }
+  if (g_liveComponents.empty() && bNotifyFactory && g_moduleEmptyHandler != nullptr)
+    g_moduleEmptyHandler();
+}
+
+size_t LiveComponentCount() {
+  CModuleLock lock;
+  return g_liveComponents.size();
+}
+
+void FreeAutoReleaseComponents() {
+  CModuleLock lock;
+  // A release may remove several entries, so after any removal the walk starts
+  // over; it ends because every restart follows a removal.
+  auto it = g_liveComponents.begin();
+  while (it != g_liveComponents.end()) {
+    uintptr_t key = it->first;
+    IComponent* component = it->second.Pointer;
+    if (component->GetAutoRelease()) component->Release(0);
+    it = g_liveComponents.find(key);
+    it = (it == g_liveComponents.end()) ? g_liveComponents.begin() : std::next(it);
+  }
+}
+
+void ReportLeakedComponents() {
+  CModuleLock lock;
+  if (g_liveComponents.empty()) return;
+  LogFrameError("%s", kSeparator);
+  LogFrameError("Zelvo[Error]:Found leak Zelvo components. Count:%d\n",
+                static_cast<int>(g_liveComponents.size()));
+  for (const auto& [key, info] : g_liveComponents)
+    LogFrameError("Zelvo[Error]:ComponentID:0x%08x CreatorID:0x%08x Pointer:0x%08x\n",
+                  static_cast<unsigned>(info.ComponentID), static_cast<unsigned>(info.CreatorID),
+                  static_cast<unsigned>(key));
+  LogFrameError("%s", kSeparator);
+}
+
+void SetModuleEmptyHandler(ModuleEmptyHandler handler) {
+  CModuleLock lock;
+  g_moduleEmptyHandler = handler;
+}

@@ -1,0 +1,146 @@
+#include "host/factory_location.h"
+
+#include <string>
+#include <vector>
+
+#include "frame/diagnostics.h"
+#include "frame/module_state.h"
+#include "frame/safe_string.h"
+#include "host/component_cast.h"
+#include "host/path_routines.h"
+
+namespace {
+
+constexpr int kRawValueSize = 1024;
+constexpr int kFlagSize = 10;
+
+void ReadProfile(const char* file, const char* section, const char* key, const char* defaultValue,
+                 char* out, int size) {
+  GetPrivateProfileStringA(section, key, defaultValue, out, static_cast<DWORD>(size), file);
+}
+
+// Windows file names ignore case.
+bool SamePath(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i] != '\0'; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return i == a.size() && b[i] == '\0';
+}
+
+// A result that does not fit leaves an empty path, which then fails to load.
+void SetResult(char* out, int size, const char* path) {
+  if (out == nullptr || size <= 0) return;
+  out[0] = '\0';
+  g_safeString.pfnStrcpy(out, size, path);
+}
+
+}  // namespace
+
+ComponentFactory* LoadComponentFactory(const char* configPath) {
+  HMODULE module = LoadFactoryModule(configPath);
+  if (module == nullptr) {
+    LogHostError("[Zelvo_Error] Load ZelFact.dll Fail.\n");
+    return nullptr;
+  }
+  ComponentFactory* factory = CreateFactoryObject(module, ID_COMPONENT_FACTORY);
+  if (factory == nullptr) {
+    LogHostError("[Zelvo_Error] Create ComponentFactory in ZelFact.dll Fail\n");
+    return nullptr;
+  }
+  return factory;
+}
+
+ComponentFactory* CreateFactoryObject(HMODULE module, int componentId) {
+  auto create = GetProcAs<PFN_CreateComponentExport>(module, "CreateComponent");
+  if (create == nullptr) {
+    LogHostError("[Zelvo_Error] Can't find CreateComponent().\n");
+    return nullptr;
+  }
+  IComponent* component = create(componentId, 0);
+  if (component == nullptr)
+    LogHostError("[Zelvo_Error] CreateComponent(ComponentId=%u) return null.\n",
+                 static_cast<unsigned>(componentId));
+  return MainFromComponent<ComponentFactory>(component);
+}
+
+HMODULE LoadFactoryModule(const char* configPath) {
+  if (g_hFactoryModule != nullptr) return g_hFactoryModule;
+  char configFile[MAX_PATH] = {};
+  ResolveConfigFile(configPath, configFile, MAX_PATH);
+  char dllPath[MAX_PATH] = {};
+  ReadFactoryDllPath(configFile, dllPath, MAX_PATH);
+  return LoadLibraryA(dllPath);
+}
+
+void ResolveConfigFile(const char* configPath, char* out, int size) {
+  const char* name = (configPath == nullptr || configPath[0] == '\0') ? "Zelvo.ini" : configPath;
+  char file[MAX_PATH] = {};
+  if (IsRelativePath(name))
+    JoinHostDir(name, file, MAX_PATH);
+  else
+    g_safeString.pfnStrcpy(file, MAX_PATH, name);
+  FollowRedirect(file, out, size);
+}
+
+void FollowRedirect(const char* file, char* out, int size) {
+  std::vector<std::string> visited;
+  char current[MAX_PATH] = {};
+  g_safeString.pfnStrcpy(current, MAX_PATH, file);
+  for (;;) {
+    visited.emplace_back(current);
+    char target[MAX_PATH] = {};
+    ReadProfile(current, "Redirect", "Path", "", target, MAX_PATH);
+    if (IsBlank(target)) break;
+    if (IsRelativePath(target)) {
+      char beside[MAX_PATH] = {};
+      JoinBesideFile(current, target, beside, MAX_PATH);
+      g_safeString.pfnStrcpy(current, MAX_PATH, beside);
+      break;
+    }
+    bool seen = false;
+    for (const std::string& earlier : visited) seen = seen || SamePath(earlier, target);
+    if (seen) {
+      LogHostError("[Zelvo_Error] Redirect loop: %s leads back to %s; using %s.\n", current, target,
+                   current);
+      break;
+    }
+    g_safeString.pfnStrcpy(current, MAX_PATH, target);
+  }
+  SetResult(out, size, current);
+}
+
+void ReadFactoryDllPath(const char* configFile, char* out, int size) {
+  char raw[kRawValueSize] = {};
+  ReadProfile(configFile, "361", "DLL", "", raw, kRawValueSize);
+  char value[MAX_PATH] = {};
+  TrimBlanks(raw, value, MAX_PATH);
+  if (!IsRelativePath(value)) {
+    SetResult(out, size, value);
+    return;
+  }
+  ResolveRelativeDllPath(configFile, value, out, size);
+}
+
+void ResolveRelativeDllPath(const char* configFile, const char* value, char* out, int size) {
+  char raw[kRawValueSize] = {};
+  ReadProfile(configFile, "361", "NotUseDefaultDllPath", "0", raw, kRawValueSize);
+  char flag[kFlagSize] = {};
+  TrimBlanks(raw, flag, kFlagSize);
+  if (flag[0] == '1') {
+    JoinBesideFile(configFile, value, out, size);
+    return;
+  }
+  char defaultDir[MAX_PATH] = {};
+  ReadProfile(configFile, "DefaultValue", "DllPath", "", defaultDir, MAX_PATH);
+  char candidate[MAX_PATH] = {};
+  JoinDirAndName(defaultDir, value, candidate, MAX_PATH);
+  if (!IsRelativePath(candidate)) {
+    SetResult(out, size, candidate);
+    return;
+  }
+  JoinBesideFile(configFile, candidate, out, size);
+}

@@ -1,0 +1,193 @@
+// The table of live components: auto-release sweeps, the module-empty
+// notification, unknown removals, the leak report at unload, concurrent use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "probe_module_fixture.h"
+
+namespace zelvo_test {
+namespace {
+
+using LiveComponentsTest = ProbeModuleTest;
+
+// Components left alive on purpose outlive their module and can never be freed;
+// holding them here keeps the leak checker quiet about a leak the test wants.
+// Never destroyed, so it still holds them when the checker runs at exit.
+std::vector<IComponent*>& g_abandoned = *new std::vector<IComponent*>;
+
+std::string Hex8(uintptr_t value, bool upper = false) {
+  char text[16];
+  std::snprintf(text, sizeof text, upper ? "%08X" : "%08x", static_cast<unsigned>(value));
+  return text;
+}
+
+// Three components with their addresses in ascending order, as the table sorts them.
+std::vector<IProbeComponent*> SortedByAddress(std::vector<IProbeComponent*> probes) {
+  std::sort(probes.begin(), probes.end(), [](IProbeComponent* a, IProbeComponent* b) {
+    return reinterpret_cast<uintptr_t>(static_cast<IComponent*>(a)) <
+           reinterpret_cast<uintptr_t>(static_cast<IComponent*>(b));
+  });
+  return probes;
+}
+
+TEST_F(LiveComponentsTest, FreeMapReleasesOnlyAutoReleaseComponents) {
+  std::vector<IProbeComponent*> probes =
+      SortedByAddress({CreateProbe(), CreateProbe(), CreateProbe()});
+  for (IProbeComponent* probe : probes) ASSERT_NE(probe, nullptr);
+  probes[1]->SetAutoRelease(1);
+  FreeMap();
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;");
+  EXPECT_EQ(probes[0]->IsAlive(), 1);
+  EXPECT_EQ(probes[2]->IsAlive(), 1);
+  EXPECT_EQ(CanUnloadNow(), 0);
+  probes[0]->Release(0);
+  probes[2]->Release(0);
+}
+
+TEST_F(LiveComponentsTest, FreeMapSurvivesAReleaseThatRemovesOtherEntries) {
+  std::vector<IProbeComponent*> probes =
+      SortedByAddress({CreateProbe(), CreateProbe(), CreateProbe()});
+  for (IProbeComponent* probe : probes) ASSERT_NE(probe, nullptr);
+  for (IProbeComponent* probe : probes) probe->SetAutoRelease(1);
+  // Releasing the first takes the last with it, behind the walk's back.
+  probes[0]->ReleaseOnUninitialise(probes[2]);
+  FreeMap();
+  const std::string once = "uninitialise 101;destroy 101;";
+  EXPECT_EQ(Journal(), "uninitialise 101;" + once + "destroy 101;" + once + "module empty;");
+  EXPECT_EQ(CanUnloadNow(), 1);
+}
+
+TEST_F(LiveComponentsTest, FreeMapEndsWhenAnAutoReleaseComponentRefusesToGo) {
+  IProbeComponent* locked = CreateProbe();
+  IProbeComponent* guarded = CreateProbe();
+  ASSERT_NE(locked, nullptr);
+  ASSERT_NE(guarded, nullptr);
+  locked->SetAutoRelease(1);
+  locked->SetLocked(1);
+  guarded->SetAutoRelease(1);
+  guarded->OpenGuard();
+  FreeMap();
+  EXPECT_EQ(Journal(), "uninitialise 101;");
+  EXPECT_EQ(CanUnloadNow(), 0);
+  guarded->CloseGuard();
+  locked->Release(1);
+}
+
+TEST_F(LiveComponentsTest, FreeMapWithNothingAliveDoesNothing) {
+  FreeMap();
+  EXPECT_EQ(Journal(), "");
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(LiveComponentsTest, OnlyTheLastReleaseNotifiesThatTheModuleIsEmpty) {
+  IProbeComponent* first = CreateProbe();
+  IProbeComponent* second = CreateProbe();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->Release(0);
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;");
+  second->Release(0);
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;uninitialise 101;destroy 101;module empty;");
+}
+
+TEST_F(LiveComponentsTest, TheFactoryComponentGoingLastNotifiesNobody) {
+  IProbeComponent* probe = CreateProbe();
+  IComponent* factory = Create(ID_PROBE_FACTORY, 0);
+  ASSERT_NE(probe, nullptr);
+  ASSERT_NE(factory, nullptr);
+  probe->Release(0);
+  factory->Release(0);
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;uninitialise 361;destroy 361;");
+  EXPECT_EQ(CanUnloadNow(), 1);
+}
+
+TEST_F(LiveComponentsTest, ReleasingAComponentTheTableNeverHadIsReported) {
+  IProbeComponent* tracked = CreateProbe();
+  IComponent* untracked = CreateUntracked();
+  ASSERT_NE(tracked, nullptr);
+  ASSERT_NE(untracked, nullptr);
+  const std::string address = Hex8(reinterpret_cast<uintptr_t>(untracked), true);
+  untracked->Release(0);
+  EXPECT_EQ(m_capture.Messages(),
+            (std::vector<std::string>{"Zelvo[Error]: To remove a component not exist\n",
+                                      "Zelvo[Error]: IComponent* = 0x" + address + "\n"}));
+  EXPECT_EQ(CanUnloadNow(), 0) << "the tracked component must stay in the table";
+  m_capture.Clear();
+  tracked->Release(0);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(LiveComponentsTest, AnUnknownRemovalStillNotifiesWhenTheTableIsEmpty) {
+  IComponent* untracked = CreateUntracked();
+  ASSERT_NE(untracked, nullptr);
+  untracked->Release(0);
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;module empty;");
+}
+
+TEST_F(LiveComponentsTest, UnloadingReportsEveryComponentStillAliveInAddressOrder) {
+  struct Leak {
+    IComponent* component;
+    int componentId;
+    unsigned creatorId;
+  };
+  std::vector<Leak> leaks = {{CreateProbe(ID_PROBE, 0x1234), ID_PROBE, 0x1234},
+                             {CreateProbe(ID_PROBE_FACTORY, -2), ID_PROBE_FACTORY, 0xfffffffe}};
+  for (const Leak& leak : leaks) ASSERT_NE(leak.component, nullptr);
+  std::sort(leaks.begin(), leaks.end(), [](const Leak& a, const Leak& b) {
+    return reinterpret_cast<uintptr_t>(a.component) < reinterpret_cast<uintptr_t>(b.component);
+  });
+  const std::string separator =
+      "Zelvo[Error]:=================================================================\n";
+  std::vector<std::string> expected = {separator,
+                                       "Zelvo[Error]:Found leak Zelvo components. Count:2\n"};
+  for (const Leak& leak : leaks)
+    expected.push_back("Zelvo[Error]:ComponentID:0x" + Hex8(leak.componentId) + " CreatorID:0x" +
+                       Hex8(leak.creatorId) + " Pointer:0x" +
+                       Hex8(reinterpret_cast<uintptr_t>(leak.component)) + "\n");
+  expected.push_back(separator);
+  for (const Leak& leak : leaks) g_abandoned.push_back(leak.component);
+  m_capture.Clear();
+  m_module->Unload();
+  EXPECT_EQ(m_capture.Messages(), expected);
+}
+
+TEST_F(LiveComponentsTest, UnloadingWithNothingAliveReportsNothing) {
+  IProbeComponent* probe = CreateProbe();
+  ASSERT_NE(probe, nullptr);
+  probe->Release(0);
+  m_capture.Clear();
+  m_module->Unload();
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(LiveComponentsTest, ComponentsCreatedAndReleasedOnManyThreadsAllLeaveTheTable) {
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 200;
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kRounds; ++i) {
+        IComponent* component = Create(ID_PROBE, i);
+        if (component == nullptr) {
+          ++failures;
+          continue;
+        }
+        component->Release(0);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(CanUnloadNow(), 1);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+}  // namespace
+}  // namespace zelvo_test

@@ -1,0 +1,34 @@
+// The test module's component interface, as a host sees it.
+#pragma once
+
+#include "frame/component.h"
+#include "zwin/win32.h"
+
+constexpr int ID_PROBE = 101;
+constexpr int ID_PROBE_NULL = 102;    // creator returns null
+constexpr int ID_PROBE_THROWS = 103;  // constructor throws
+constexpr int ID_PROBE_TWICE = 104;   // registered twice; the first creator must win
+constexpr int ID_PROBE_FACTORY = ID_COMPONENT_FACTORY;
+
+struct IProbeComponent : IComponent {
+  // Opens a usage guard that stays open until CloseGuard.
+  virtual void OpenGuard() = 0;            // 5
+  virtual void CloseGuard() = 0;           // 6
+  virtual void SetLocked(int locked) = 0;  // 7
+  // Gives the component an owned object under `key` (map) or in its list.
+  virtual void AddOwnedObject(int key) = 0;   // 8
+  virtual void KeepOwnedObject(int tag) = 0;  // 9
+  // Uninitialise will release `other` too (Release(0)).
+  virtual void ReleaseOnUninitialise(IComponent* other) = 0;  // 10
+  // Releases itself inside a guarded call, as a host callback might.
+  virtual void ReleaseSelfWhileGuarded(int bForce) = 0;  // 11
+  virtual int GetTag() = 0;                              // 12
+};
+
+// Extra exports of the test module, next to the seven module exports.
+typedef const char* (*PFN_ProbeJournal)();
+typedef void (*PFN_ProbeClearJournal)();
+typedef const char* (*PFN_ProbeRegistryPath)();
+typedef HINSTANCE (*PFN_ProbeInstance)();
+typedef HMODULE (*PFN_ProbeFactoryHandle)();
+typedef IComponent* (*PFN_ProbeCreateUntracked)();

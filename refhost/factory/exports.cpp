@@ -1,0 +1,31 @@
+// ZelFact.dll's exports: the factory, and the controls that tests and the demo use.
+#include "factory/reference_factory.h"
+#include "refhost/refhost_api.h"
+
+namespace {
+
+CReferenceFactory& Factory() { return CReferenceFactory::Instance(); }
+
+}  // namespace
+
+IComponent* CreateComponent(int componentId, int) {
+  if (componentId == ID_COMPONENT_FACTORY) return Factory().AsComponent();
+  return Factory().CreateComponentById(componentId, "");
+}
+
+int RefHostRegisterModule(HMODULE module) { return Factory().Routes().Register(module); }
+void RefHostUnregisterModule(HMODULE module) { Factory().Routes().Unregister(module); }
+void RefHostFailComponent(int componentId, int fail) {
+  Factory().Faults().FailComponent(componentId, fail != 0);
+}
+void RefHostFailNthCreation(int n) { Factory().Faults().FailNthCreation(n); }
+void RefHostReset() { Factory().Reset(); }
+int RefHostCreationCount() { return Factory().Faults().CreationCount(); }
+int RefHostLiveCount(int componentId) { return LiveHostComponents(componentId); }
+int RefHostModuleEmptyCount() { return Factory().ModuleEmptyCount(); }
+HINSTANCE RefHostLastEmptyModule() { return Factory().LastEmptyModule(); }
+int RefHostInfoQueryCount() { return Factory().InfoQueryCount(); }
+const char* RefHostLastInfoConfigPath() { return Factory().LastInfoConfigPath(); }
+void RefHostSetInfoAnswer(int componentId, int second, int answer, int fourth, int third) {
+  Factory().SetInfoAnswer(componentId, {second, answer != 0, {fourth, third}});
+}

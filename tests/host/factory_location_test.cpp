@@ -1,0 +1,167 @@
+// Finding the configuration file through its redirect chain, the factory
+// module's path inside it, and loading the factory.
+#include "host/factory_location.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_access_fixture.h"
+#include "loaded_module.h"
+
+namespace zelvo_test {
+namespace {
+
+using FactoryLocationTest = HostAccessTest;
+
+std::string ResolvedConfig(const char* configPath) {
+  char out[MAX_PATH] = "stale";
+  ResolveConfigFile(configPath, out, MAX_PATH);
+  return out;
+}
+
+std::string FactoryDllPath(const std::string& configFile) {
+  char out[MAX_PATH] = "stale";
+  ReadFactoryDllPath(configFile.c_str(), out, MAX_PATH);
+  return out;
+}
+
+TEST_F(FactoryLocationTest, AnEmptyPathMeansZelvoIniBesideTheHost) {
+  EXPECT_EQ(ResolvedConfig(""), ProgramFolder() + "\\Zelvo.ini");
+  EXPECT_EQ(ResolvedConfig(nullptr), ProgramFolder() + "\\Zelvo.ini");
+  EXPECT_EQ(ResolvedConfig("other.ini"), ProgramFolder() + "\\other.ini");
+}
+
+TEST_F(FactoryLocationTest, ARelativeRedirectEndsTheChainBesideTheFile) {
+  std::string top = WriteIni("Zelvo.ini", "[Redirect]\nPath=sub\\other.ini\n");
+  WriteIni("sub\\other.ini", "[Redirect]\nPath=" + m_folder.PathOf("third.ini") + "\n");
+  EXPECT_EQ(ResolvedConfig(top.c_str()), m_folder.PathOf("sub\\other.ini"));
+}
+
+TEST_F(FactoryLocationTest, AbsoluteRedirectsAreFollowedAgain) {
+  TestFolder cfg;
+  std::string top = WriteIni("Zelvo.ini", "[Redirect]\nPath=" + cfg.PathOf("a.ini") + "\n");
+  cfg.WriteFile("a.ini", "[Redirect]\r\nPath = " + cfg.PathOf("b.ini") + "\r\n");
+  cfg.WriteFile("b.ini", "[361]\nDLL=x.dll\n");
+  EXPECT_EQ(ResolvedConfig(top.c_str()), cfg.PathOf("b.ini"));
+}
+
+TEST_F(FactoryLocationTest, ABlankOrMissingRedirectKeepsTheFile) {
+  std::string blank = WriteIni("blank.ini", "[Redirect]\nPath=  \t \n");
+  EXPECT_EQ(ResolvedConfig(blank.c_str()), blank);
+  std::string missing = m_folder.PathOf("missing.ini");
+  EXPECT_EQ(ResolvedConfig(missing.c_str()), missing);
+}
+
+TEST_F(FactoryLocationTest, ARedirectLoopStopsAtTheFileThatWouldGoBack) {
+  std::string a = m_folder.PathOf("a.ini");
+  std::string b = m_folder.PathOf("b.ini");
+  WriteIni("a.ini", "[Redirect]\nPath=" + b + "\n");
+  WriteIni("b.ini", "[Redirect]\nPath=" + a + "\n");
+  EXPECT_EQ(ResolvedConfig(a.c_str()), b);
+  EXPECT_EQ(m_capture.Messages(),
+            (std::vector<std::string>{"[Zelvo_Error] Redirect loop: " + b + " leads back to " + a +
+                                      "; using " + b + ".\n"}));
+  m_capture.Clear();
+  std::string self = WriteIni("self.ini", "[Redirect]\nPath=" + m_folder.PathOf("SELF.INI") + "\n");
+  EXPECT_EQ(ResolvedConfig(self.c_str()), self) << "file names ignore case";
+  EXPECT_EQ(m_capture.Messages().size(), 1u);
+}
+
+TEST_F(FactoryLocationTest, TheFactoryDllPath) {
+  TestFolder bin;
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string expected;
+  };
+  const std::string dir = m_folder.Path() + "\\";
+  const Case cases[] = {
+      {"absolute, blanks trimmed", "[361]\nDLL=\t " + bin.PathOf("f.dll") + "  \n",
+       bin.PathOf("f.dll")},
+      {"space inside kept", "[361]\nDLL=C:\\Program Files\\f.dll\n", "C:\\Program Files\\f.dll"},
+      {"default folder in front",
+       "[361]\nDLL=  x.dll  \n[DefaultValue]\nDllPath=" + bin.Path() + "\n", bin.PathOf("x.dll")},
+      {"beside the file only",
+       "[361]\nDLL=  x.dll  \nNotUseDefaultDllPath= 1 \n[DefaultValue]\nDllPath=" + bin.Path() +
+           "\n",
+       dir + "x.dll"},
+      {"flag other than 1",
+       "[361]\nDLL=x.dll\nNotUseDefaultDllPath=0\n[DefaultValue]\nDllPath=" + bin.Path() + "\n",
+       bin.PathOf("x.dll")},
+      {"relative default folder", "[361]\nDLL=x.dll\n[DefaultValue]\nDllPath=lib\n",
+       dir + "lib\\x.dll"},
+      {"no default folder", "[361]\nDLL=x.dll\n", dir + "x.dll"},
+      {"forward slash counts as relative", "[361]\nDLL=/lib/f.dll\n", dir + "/lib/f.dll"},
+      {"no key", "[other]\nDLL=x.dll\n", dir},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string ini = WriteIni("Zelvo.ini", c.ini);
+    EXPECT_EQ(FactoryDllPath(ini), c.expected);
+  }
+}
+
+TEST_F(FactoryLocationTest, LoadsTheFactoryNamedThroughARedirect) {
+  m_folder.CopyFileIn(RefHostPath(), "host\\ZelFact.dll");
+  TestFolder cfg;
+  std::string top = WriteIni("Zelvo.ini", "[Redirect]\nPath=" + cfg.PathOf("real.ini") + "\n");
+  cfg.WriteFile("real.ini", "[361]\nDLL=" + m_folder.PathOf("host\\ZelFact.dll") + "\n");
+  HMODULE module = LoadFactoryModule(top.c_str());
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(module, GetModuleHandleA(m_folder.PathOf("host\\ZelFact.dll").c_str()));
+  ComponentFactory* factory = LoadComponentFactory(top.c_str());
+  ASSERT_NE(factory, nullptr);
+  EXPECT_EQ(factory->GetComponentID(), ID_COMPONENT_FACTORY);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+  // Every load took a reference of its own.
+  FreeLibrary(module);
+  FreeLibrary(module);
+}
+
+TEST_F(FactoryLocationTest, AHandedInFactoryModuleIsUsedWithoutReadingAnything) {
+  LoadedModule refhost("ZelFact.dll");
+  ASSERT_NE(refhost.Handle(), nullptr);
+  std::string ini = WriteIni("Zelvo.ini", "[361]\nDLL=" + FactoryWithoutExportPath() + "\n");
+  SetDLLRegistry(ini.c_str());
+  ASSERT_EQ(SetFactoryHandle(refhost.Handle()), refhost.Handle());
+  EXPECT_EQ(LoadFactoryModule(ini.c_str()), refhost.Handle());
+  EXPECT_NE(LoadComponentFactory(nullptr), nullptr);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(FactoryLocationTest, EveryFailureYieldsNullWithItsLines) {
+  struct Case {
+    const char* name;
+    std::string dll;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"no such module",
+       m_folder.PathOf("nowhere\\ZelFact.dll"),
+       {"[Zelvo_Error] Load ZelFact.dll Fail.\n"}},
+      {"no CreateComponent export",
+       FactoryWithoutExportPath(),
+       {"[Zelvo_Error] Can't find CreateComponent().\n",
+        "[Zelvo_Error] Create ComponentFactory in ZelFact.dll Fail\n"}},
+      {"CreateComponent returns null",
+       FactoryReturningNullPath(),
+       {"[Zelvo_Error] CreateComponent(ComponentId=361) return null.\n",
+        "[Zelvo_Error] Create ComponentFactory in ZelFact.dll Fail\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_capture.Clear();
+    std::string ini = WriteIni("Zelvo.ini", "[361]\nDLL=" + c.dll + "\n");
+    EXPECT_EQ(LoadComponentFactory(ini.c_str()), nullptr);
+    EXPECT_EQ(m_capture.Messages(), c.lines);
+  }
+  m_capture.Clear();
+  EXPECT_EQ(LoadComponentFactory(m_folder.PathOf("absent.ini").c_str()), nullptr);
+  EXPECT_EQ(m_capture.Messages(),
+            (std::vector<std::string>{"[Zelvo_Error] Load ZelFact.dll Fail.\n"}));
+}
+
+}  // namespace
+}  // namespace zelvo_test

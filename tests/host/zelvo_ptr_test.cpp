@@ -1,0 +1,128 @@
+// Host component pointers: creation through the factory that Zelvo.ini names,
+// release at destruction, and every way creation can fail.
+#include "host/zelvo_ptr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host_access_fixture.h"
+#include "refhost/refhost_client.h"
+
+namespace zelvo_test {
+namespace {
+
+constexpr int kPlainHostComponent = 408;
+typedef TZelvoPtr<IComponent, kPlainHostComponent> CPlainPtr;
+
+class ZelvoPtrTest : public HostAccessTest {
+ protected:
+  void SetUp() override {
+    m_ini = WriteIni("Zelvo.ini", "[361]\nDLL=" + RefHostPath() + "\n");
+    SetDLLRegistry(m_ini.c_str());
+    m_refhost = LoadLibraryA(RefHostPath().c_str());
+    ASSERT_NE(m_refhost, nullptr);
+    m_client = std::make_unique<CRefHostClient>(m_refhost);
+    ASSERT_TRUE(m_client->IsComplete());
+    m_client->Reset();
+  }
+  void TearDown() override {
+    m_client->Reset();
+    FreeLibrary(m_refhost);
+    HostAccessTest::TearDown();
+  }
+
+  std::string m_ini;
+  HMODULE m_refhost = nullptr;
+  std::unique_ptr<CRefHostClient> m_client;
+};
+
+TEST_F(ZelvoPtrTest, CreatesTheHostComponentAndReleasesItOnce) {
+  {
+    CPlainPtr plain;
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->GetComponentID(), kPlainHostComponent);
+    EXPECT_EQ(plain->GetAutoRelease(), 0);
+    EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 1);
+  }
+  EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 0);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(ZelvoPtrTest, TheExplicitFormWithAnEmptyPathIsTheFixedForm) {
+  for (const char* path : {"", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(path ? "empty" : "null");
+    CPlainPtr plain(path, kPlainHostComponent);
+    EXPECT_TRUE(plain);
+    EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 1);
+  }
+  EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 0);
+}
+
+TEST_F(ZelvoPtrTest, TheExplicitFormFollowsItsOwnConfiguration) {
+  m_folder.CopyFileIn(RefHostPath(), "other\\ZelFact.dll");
+  std::string other =
+      WriteIni("other.ini", "[361]\nDLL=" + m_folder.PathOf("other\\ZelFact.dll") + "\n");
+  CPlainPtr plain(other.c_str(), kPlainHostComponent);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 0) << "made by the other factory module";
+  HMODULE copy = GetModuleHandleA(m_folder.PathOf("other\\ZelFact.dll").c_str());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(CRefHostClient(copy).LiveCount(kPlainHostComponent), 1);
+}
+
+TEST_F(ZelvoPtrTest, ComponentIdZeroIsReportedAndStillAsked) {
+  CPlainPtr none(m_ini.c_str(), 0);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(m_capture.Messages(),
+            (std::vector<std::string>{"[Zelvo_Error] TZelvoPtr with ComponentId = 0\n"}));
+  EXPECT_EQ(m_client->CreationCount(), 1);
+}
+
+TEST_F(ZelvoPtrTest, WithoutAFactoryThePointerStaysEmpty) {
+  SetDLLRegistry(m_folder.PathOf("absent.ini").c_str());
+  {
+    CPlainPtr plain;
+    EXPECT_FALSE(plain);
+  }
+  EXPECT_EQ(m_capture.Messages(),
+            (std::vector<std::string>{"[Zelvo_Error] Load ZelFact.dll Fail.\n"}));
+  EXPECT_EQ(m_client->CreationCount(), 0);
+}
+
+TEST_F(ZelvoPtrTest, AComponentTheFactoryRefusesLeavesThePointerEmpty) {
+  m_client->FailComponent(kPlainHostComponent, 1);
+  {
+    CPlainPtr plain;
+    EXPECT_FALSE(plain);
+  }
+  m_client->FailComponent(kPlainHostComponent, 0);
+  m_client->FailNthCreation(2);
+  CPlainPtr first;
+  CPlainPtr second;
+  CPlainPtr third;
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(third);
+  EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 2);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(ZelvoPtrTest, AFactoryPointerMarksTheFactoryAutoReleaseAndLeavesItSo) {
+  IComponent* factory = m_client->CreateComponent(ID_COMPONENT_FACTORY, 0);
+  ASSERT_NE(factory, nullptr);
+  factory->SetAutoRelease(0);
+  {
+    CFactoryPtr pointer;
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(ComponentFromMain(pointer.Get()), factory);
+    EXPECT_EQ(factory->GetAutoRelease(), 1);
+  }
+  EXPECT_EQ(factory->GetAutoRelease(), 1);
+  EXPECT_EQ(factory->IsAlive(), 1);
+}
+
+}  // namespace
+}  // namespace zelvo_test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loaded_module.h"
 #include "probe_module_fixture.h"
 
 namespace zelvo_test {
@@ -80,14 +81,26 @@ TEST_F(ExportsTest, TheFirstRegistrationOfAnIdWins) {
   probe->Release(0);
 }
 
+// The test module holds the module's own components, then its probes.
+std::vector<int> ExpectedProbeModuleIds() {
+  LoadedModule real(kZelvoModuleFile);
+  auto getIds = real.Export<PFN_GetComponentIDs>("GetComponentIDs");
+  std::vector<int> ids(getIds != nullptr ? static_cast<size_t>(getIds(nullptr, 0)) : 0);
+  if (getIds != nullptr) getIds(ids.data(), static_cast<unsigned>(ids.size()));
+  ids.insert(ids.end(), kProbeIds.begin(), kProbeIds.end());
+  return ids;
+}
+
 TEST_F(ExportsTest, GetComponentIDsCopiesUpToCapacityAndReturnsTheFullCount) {
-  for (unsigned capacity : {0u, 3u, 6u, 10u}) {
+  const std::vector<int> all = ExpectedProbeModuleIds();
+  const unsigned total = static_cast<unsigned>(all.size());
+  for (unsigned capacity : {0u, 3u, total - 1, total, total + 4}) {
     SCOPED_TRACE("capacity " + std::to_string(capacity));
-    std::vector<int> ids(12, -99);
-    EXPECT_EQ(GetComponentIDs(ids.data(), capacity), static_cast<int>(kProbeIds.size()));
-    size_t copied = std::min<size_t>(capacity, kProbeIds.size());
-    std::vector<int> expected(kProbeIds.begin(), kProbeIds.begin() + copied);
-    expected.resize(12, -99);
+    std::vector<int> ids(total + 8, -99);
+    EXPECT_EQ(GetComponentIDs(ids.data(), capacity), static_cast<int>(total));
+    size_t copied = std::min<size_t>(capacity, total);
+    std::vector<int> expected(all.begin(), all.begin() + static_cast<long>(copied));
+    expected.resize(total + 8, -99);
     EXPECT_EQ(ids, expected);
   }
 }

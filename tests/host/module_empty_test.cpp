@@ -94,7 +94,10 @@ TEST_F(ModuleEmptyTest, AComponentReleasesTheHostServicesItHeld) {
 
 TEST_F(ModuleEmptyTest, TheFactoryCreatesTheModulesComponentsThroughItsExport) {
   UseHandedInFactory();
-  EXPECT_EQ(m_client->RegisterModule(m_module->Handle()), 2);
+  // The probe module carries the module's own components besides its two.
+  int listed = m_module->Export<PFN_GetComponentIDs>("GetComponentIDs")(nullptr, 0);
+  EXPECT_GE(listed, 2);
+  EXPECT_EQ(m_client->RegisterModule(m_module->Handle()), listed);
   IComponent* bare = m_client->CreateComponent(kBare, 0);
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->GetComponentID(), kBare);

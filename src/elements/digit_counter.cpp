@@ -1,0 +1,45 @@
+#include "elements/digit_counter.h"
+
+#include <cmath>
+
+#include "elements/element_tail.h"
+#include "elements/wrapping.h"
+#include "frame/component_registration.h"
+
+namespace {
+
+// The digit at `power` places from the right; out of 0..9 for negative values.
+int DigitAt(int value, int power) {
+  double quotient = std::trunc(static_cast<double>(value) / std::pow(10.0, power));
+  return static_cast<int>(std::fmod(quotient, 10.0));
+}
+
+}  // namespace
+
+int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
+  if (!IsVisible() || surface == nullptr) return 0;
+  // Without its image the counter has nothing to draw.
+  IImage* image = m_pDigits.Get();
+  if (image == nullptr) return 0;
+  int result = 0;
+  int px = m_nX;
+  for (int i = 0; i < m_nDigits; ++i) {
+    int digit = DigitAt(m_nValue, m_nDigits - i - 1);
+    if (digit < 0 || digit > 9) continue;
+    image->SelectFrame(digit);
+    if (m_bLeadingZeros || digit != 0 || i == m_nDigits - 1) {
+      int left = WrapAdd(x, px);
+      int top = WrapAdd(y, m_nY);
+      RECT rect = {left, top, WrapAdd(left, image->GetWidth()), WrapAdd(top, image->GetHeight())};
+      RECT clipped = {};
+      if (clip != nullptr) IntersectRect(&clipped, &rect, clip);
+      result = image->DrawClipped(surface, left, top, &clipped);
+    }
+    px = WrapAdd(px, WrapAdd(image->GetWidth(), m_nSpacing));
+  }
+  return result;
+}
+
+void CDigitCounter::Uninitialise() { UninitialiseUnderGuard(*this, m_bInitialised); }
+
+ZELVO_REGISTER_COMPONENT(CDigitCounter, 839, ZELVO_INIT_REGISTER_839)

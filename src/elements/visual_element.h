@@ -1,0 +1,114 @@
+// The shared part of the module's elements: visibility, clipping, owner
+// notifications, drawing through the surface's dirty rectangles, and the
+// interface tail. An element class is put together as
+//
+//   class CDigitCounter final : public TVisualElement<CDigitCounter, IDigitCounter>,
+//                               public TComponentBase<CDigitCounter>,
+//                               public CVisualElementData { ... };
+//
+// so the main interface sits at the object's start, an optional data interface
+// one pointer later, then IComponent; Main is the component's main interface,
+// which begins with IVisualElement and ends with the element tail. The base has
+// no data of its own: it reaches Derived's CVisualElementData.
+#pragma once
+
+#include <vector>
+
+#include "elements/visual_element_data.h"
+#include "frame/module_state.h"
+#include "frame/safe_string.h"
+#include "host/draw_surface.h"
+#include "host/element_owner.h"
+#include "host/visual_element.h"
+
+template <class Derived, class Main>
+class TVisualElement : public Main {
+ public:
+  int DrawClipped(IDrawSurface*, int, int, const RECT*) override { return 1; }
+  int Draw(IDrawSurface* surface, int x, int y) override;
+  int ReservedQuery1(int, int) override { return 0; }
+  unsigned char GetAlpha() override { return Data().m_byAlpha; }
+  void SetAlpha(unsigned char) override {}
+  int IsVisible() override { return Data().m_bParentVisible && Data().m_bVisible ? 1 : 0; }
+  void SetVisible(int visible) override { ChangeVisibility(Data().m_bVisible, visible); }
+  void SetParentVisible(int visible) override {
+    ChangeVisibility(Data().m_bParentVisible, visible);
+  }
+  int ReservedQuery2(int, int) override { return 0; }
+  void SetOwner(IElementOwner* owner, void* relayTarget) override {
+    Data().m_pOwner = owner;
+    Data().m_pRelayTarget = relayTarget;
+    this->OnOwnerChanged();
+  }
+  void SetClipRect(const RECT* clip) override {
+    if (clip != nullptr) CopyRect(&Data().m_rcClip, clip);
+    RecomputeVisibleRect();
+  }
+  RECT* GetClipRect(RECT* out) override {
+    if (out != nullptr) CopyRect(out, &Data().m_rcClip);
+    return out;
+  }
+  void SetTag(int tag) override { Data().m_nTag = tag; }
+  int GetTag() override { return Data().m_nTag; }
+  void SetHostValue(int value) override { Data().m_nHostValue = value; }
+
+  // The name itself, or the module's configuration path for none; copied only
+  // when it fits.
+  void GetConfigPath(const char* name, char* buffer, int size) override {
+    if (buffer == nullptr || size <= 0) return;
+    const char* text = (name != nullptr && name[0] != '\0') ? name : g_szRegistryPath;
+    g_safeString.pfnStrcpy(buffer, size, text);
+  }
+  void OnOwnerChanged() override {}
+  void OnVisibilityChanged() override {}
+
+  IVisualElement* AsVisualElement() { return static_cast<IVisualElement*>(this); }
+  void* RelayTarget() { return Data().m_pRelayTarget; }
+
+ protected:
+  TVisualElement() = default;
+
+  // The visible rectangle follows the size and the clip; the owner hears of it
+  // every time, changed or not.
+  void RecomputeVisibleRect() {
+    CVisualElementData& data = Data();
+    RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
+    // No overlap leaves all zeros.
+    IntersectRect(&data.m_rcVisible, &bounds, &data.m_rcClip);
+    if (data.m_pOwner != nullptr) {
+      RECT visible = data.m_rcVisible;
+      data.m_pOwner->OnRectChanged(AsVisualElement(), &visible);
+    }
+  }
+
+ private:
+  CVisualElementData& Data() { return *static_cast<Derived*>(this); }
+
+  void ChangeVisibility(int& flag, int visible) {
+    if (flag == visible) return;
+    flag = visible;
+    if (Data().m_pOwner != nullptr)
+      Data().m_pOwner->OnVisibleChanged(AsVisualElement(), IsVisible());
+    this->OnVisibilityChanged();
+  }
+};
+
+template <class Derived, class Main>
+int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
+  if (!IsVisible() || surface == nullptr) return 1;
+  IUpdateRegion* region = surface->GetUpdateRegion();
+  if (region == nullptr) return 1;
+  int count = region->GetRects(nullptr, 0);
+  if (count <= 0) return 1;
+  std::vector<RECT> dirty(static_cast<size_t>(count));
+  // The region may have shrunk between the two questions.
+  count = region->GetRects(dirty.data(), count);
+  RECT visible = Data().m_rcVisible;
+  OffsetRect(&visible, x, y);
+  for (int i = 0; i < count && i < static_cast<int>(dirty.size()); ++i) {
+    RECT part;
+    if (IntersectRect(&part, &dirty[static_cast<size_t>(i)], &visible))
+      this->DrawClipped(surface, x, y, &part);
+  }
+  return 1;
+}

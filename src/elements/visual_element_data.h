@@ -1,0 +1,28 @@
+// What every element keeps beside its interfaces. It sits after the component
+// state, so the interfaces stay packed at the front of the object where hosts
+// expect them.
+#pragma once
+
+#include "host/component_info.h"
+#include "zwin/win32.h"
+
+struct IElementOwner;
+
+class CVisualElementData {
+ protected:
+  template <class, class>
+  friend class TVisualElement;
+
+  explicit CVisualElementData(int componentId) : m_info(componentId) {}
+
+  CComponentInfo m_info;
+  int m_bParentVisible = 1;
+  int m_bVisible = 1;
+  unsigned char m_byAlpha = 255;
+  int m_nTag = 0;
+  RECT m_rcClip = {};     // element coordinates, given by the holder
+  RECT m_rcVisible = {};  // {0, 0, width, height} within m_rcClip
+  IElementOwner* m_pOwner = nullptr;
+  void* m_pRelayTarget = nullptr;
+  int m_nHostValue = 0;
+};

@@ -1,4 +1,5 @@
 // ZelFact.dll's exports: the factory, and the controls that tests and the demo use.
+#include "components/host_surface.h"
 #include "factory/reference_factory.h"
 #include "refhost/refhost_api.h"
 
@@ -28,4 +29,7 @@ int RefHostInfoQueryCount() { return Factory().InfoQueryCount(); }
 const char* RefHostLastInfoConfigPath() { return Factory().LastInfoConfigPath(); }
 void RefHostSetInfoAnswer(int componentId, int second, int answer, int fourth, int third) {
   Factory().SetInfoAnswer(componentId, {second, answer != 0, {fourth, third}});
+}
+IRefHostSurface* RefHostCreateSurface(int width, int height) {
+  return CreateHostSurface(width, height);
 }

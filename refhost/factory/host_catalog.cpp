@@ -1,15 +1,21 @@
 #include "factory/host_catalog.h"
 
+#include "components/host_fill.h"
+#include "components/host_image.h"
 #include "components/plain_component.h"
-
-namespace {
-constexpr int ID_PLAIN_HOST_COMPONENT = 408;
-}
+#include "components/property_set.h"
+#include "host/host_component_ids.h"
 
 IComponent* CreateHostComponent(int componentId) {
   switch (componentId) {
-    case ID_PLAIN_HOST_COMPONENT:
+    case ID_CONTROL_ATTACHMENT:
       return (new CPlainHostComponent(componentId))->AsComponent();
+    case ID_PROPERTY_SET:
+      return (new CHostPropertySet)->AsComponent();
+    case ID_IMAGE:
+      return (new CHostImage)->AsComponent();
+    case ID_FILL_ELEMENT:
+      return (new CHostFill)->AsComponent();
     default:
       return nullptr;
   }

@@ -8,6 +8,11 @@
 
 namespace {
 
+// Positions further left than this can only hold leading zeros of a 32-bit
+// value; they keep their place but are not drawn, so an absurd count cannot
+// keep the host busy for billions of draws.
+constexpr int kMaxDrawnPositions = 1000;
+
 // The digit at `power` places from the right; out of 0..9 for negative values.
 int DigitAt(int value, int power) {
   double quotient = std::trunc(static_cast<double>(value) / std::pow(10.0, power));
@@ -22,8 +27,9 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
   IImage* image = m_pDigits.Get();
   if (image == nullptr) return 0;
   int result = 0;
-  int px = m_nX;
-  for (int i = 0; i < m_nDigits; ++i) {
+  int first = m_nDigits > kMaxDrawnPositions ? m_nDigits - kMaxDrawnPositions : 0;
+  int px = WrapAdd(m_nX, WrapMul(first, WrapAdd(image->GetWidth(), m_nSpacing)));
+  for (int i = first; i < m_nDigits; ++i) {
     int digit = DigitAt(m_nValue, m_nDigits - i - 1);
     if (digit < 0 || digit > 9) continue;
     image->SelectFrame(digit);

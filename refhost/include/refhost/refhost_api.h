@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/component.h"
+#include "refhost/render_surface.h"
 #include "zwin/win32.h"
 
 #if defined(_WIN32)
@@ -45,6 +46,11 @@ REFHOST_EXPORT int RefHostInfoQueryCount();
 REFHOST_EXPORT const char* RefHostLastInfoConfigPath();
 REFHOST_EXPORT void RefHostSetInfoAnswer(int componentId, int second, int answer, int fourth,
                                          int third);
+
+// A surface of width x height transparent black pixels, to be freed with its
+// Destroy; null for a side below 1 or above REFHOST_SURFACE_MAX_SIDE, or when
+// memory runs out. Host images draw only onto these.
+REFHOST_EXPORT IRefHostSurface* RefHostCreateSurface(int width, int height);
 }
 
 typedef IComponent* (*PFN_RefHostCreateComponent)(int, int);
@@ -60,6 +66,7 @@ typedef HINSTANCE (*PFN_RefHostLastEmptyModule)();
 typedef int (*PFN_RefHostInfoQueryCount)();
 typedef const char* (*PFN_RefHostLastInfoConfigPath)();
 typedef void (*PFN_RefHostSetInfoAnswer)(int, int, int, int, int);
+typedef IRefHostSurface* (*PFN_RefHostCreateSurface)(int, int);
 
 // The file name of the factory module on both targets.
 inline const char kRefHostModuleFile[] = "ZelFact.dll";

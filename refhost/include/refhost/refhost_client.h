@@ -20,6 +20,7 @@ class CRefHostClient {
     Resolve(InfoQueryCount, "RefHostInfoQueryCount");
     Resolve(LastInfoConfigPath, "RefHostLastInfoConfigPath");
     Resolve(SetInfoAnswer, "RefHostSetInfoAnswer");
+    Resolve(CreateSurface, "RefHostCreateSurface");
   }
 
   HMODULE Module() const { return m_hModule; }
@@ -39,6 +40,7 @@ class CRefHostClient {
   PFN_RefHostInfoQueryCount InfoQueryCount = nullptr;
   PFN_RefHostLastInfoConfigPath LastInfoConfigPath = nullptr;
   PFN_RefHostSetInfoAnswer SetInfoAnswer = nullptr;
+  PFN_RefHostCreateSurface CreateSurface = nullptr;
 
  private:
   template <class Fn>

@@ -1,0 +1,85 @@
+#include "host_session.h"
+
+#include <fstream>
+
+#include "frame/exports.h"
+#include "host_paths.h"
+
+namespace {
+
+#if defined(_WIN32)
+const char kModuleFile[] = "ZelvoUI.dll";
+#else
+const char kModuleFile[] = "libZelvoUI.so";
+#endif
+
+std::string FolderOfProgram() {
+  char path[MAX_PATH] = {};
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return "";
+  std::string text(path, length);
+  return text.substr(0, text.rfind('\\'));
+}
+
+}  // namespace
+
+CHostSession::CHostSession(const std::string& configFolder) : m_programFolder(FolderOfProgram()) {
+  const std::string factoryPath = m_programFolder + "\\ZelFact.dll";
+  const std::string modulePath = m_programFolder + "\\" + kModuleFile;
+  m_hFactory = LoadLibraryA(factoryPath.c_str());
+  m_hModule = LoadLibraryA(modulePath.c_str());
+  if (m_hFactory == nullptr || m_hModule == nullptr) {
+    m_error = "cannot load " + (m_hFactory == nullptr ? factoryPath : modulePath);
+    return;
+  }
+  m_client = std::make_unique<CRefHostClient>(m_hFactory);
+  if (!m_client->IsComplete()) {
+    m_error = factoryPath + " is not the reference factory";
+    return;
+  }
+  // The module finds the factory the way it does in a real installation.
+  const std::string nativeIni = configFolder + "/Zelvo.ini";
+  std::ofstream(nativeIni) << "[361]\nDLL=" << factoryPath << "\n";
+  const std::string ini = ToHostPath(nativeIni);
+  auto setRegistry = GetProcAs<PFN_SetDLLRegistry>(m_hModule, "SetDLLRegistry");
+  if (setRegistry == nullptr || m_client->RegisterModule(m_hModule) == 0) {
+    m_error = modulePath + " offers no components";
+    return;
+  }
+  setRegistry(ini.c_str());
+}
+
+CHostSession::~CHostSession() {
+  Finish();
+  if (m_hModule != nullptr) FreeLibrary(m_hModule);
+  // The factory stays loaded: the module loaded it too and never lets it go.
+}
+
+IComponent* CHostSession::CreateComponent(int componentId) {
+  if (!IsReady()) return nullptr;
+  IComponent* component = m_client->CreateComponent(componentId, 0);
+  if (component != nullptr) m_components.push_back(component);
+  return component;
+}
+
+IRefHostSurface* CHostSession::NewSurface(int width, int height) {
+  if (!IsReady()) return nullptr;
+  IRefHostSurface* surface = m_client->CreateSurface(width, height);
+  if (surface != nullptr) m_surfaces.push_back(surface);
+  return surface;
+}
+
+bool CHostSession::Finish() {
+  if (m_bFinished || m_hModule == nullptr) return IsReady();
+  m_bFinished = true;
+  for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) (*it)->Release(0);
+  m_components.clear();
+  for (IRefHostSurface* surface : m_surfaces) surface->Destroy();
+  m_surfaces.clear();
+  auto canUnload = GetProcAs<PFN_ZelvoDllCanUnloadNow>(m_hModule, "ZelvoDllCanUnloadNow");
+  if (canUnload != nullptr && canUnload() != 1) {
+    m_error = "the module still holds components after every release";
+    return false;
+  }
+  return IsReady();
+}

@@ -1,0 +1,58 @@
+// The demo's side of being a host: it loads the factory module and the UI module
+// from its own folder, points the UI module at the factory through a Zelvo.ini,
+// and creates components by ID through the factory, as a game built on the host
+// framework would.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/component.h"
+#include "host/component_cast.h"
+#include "host/property_set.h"
+#include "refhost/refhost_client.h"
+#include "refhost/render_surface.h"
+
+class CHostSession {
+ public:
+  // configFolder (a native path) receives the Zelvo.ini the module reads.
+  explicit CHostSession(const std::string& configFolder);
+  ~CHostSession();
+  CHostSession(const CHostSession&) = delete;
+  CHostSession& operator=(const CHostSession&) = delete;
+
+  // Empty when the modules could not be loaded; Error() tells why.
+  bool IsReady() const { return m_error.empty(); }
+  const std::string& Error() const { return m_error; }
+  // Folder of the program, host spelling, without a trailing backslash.
+  const std::string& ProgramFolder() const { return m_programFolder; }
+
+  // A component created through the factory, as its main interface; the session
+  // releases it when it ends. Null when the factory could not make it.
+  template <class Main>
+  Main* Create(int componentId) {
+    IComponent* component = CreateComponent(componentId);
+    return component != nullptr ? MainFromComponent<Main>(component) : nullptr;
+  }
+  // A fresh property set, released when the session ends.
+  IPropertySet* NewProperties() { return Create<IPropertySet>(282); }
+
+  IRefHostSurface* NewSurface(int width, int height);
+
+  // Releases every component and surface, then checks that the module holds
+  // nothing any more; returns false (and sets Error) if it still does.
+  bool Finish();
+
+ private:
+  IComponent* CreateComponent(int componentId);
+
+  std::string m_error;
+  std::string m_programFolder;
+  HMODULE m_hFactory = nullptr;
+  HMODULE m_hModule = nullptr;
+  std::unique_ptr<CRefHostClient> m_client;
+  std::vector<IComponent*> m_components;
+  std::vector<IRefHostSurface*> m_surfaces;
+  bool m_bFinished = false;
+};

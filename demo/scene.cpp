@@ -1,0 +1,168 @@
+#include "scene.h"
+
+#include <iterator>
+
+#include "elements/card_hand_interface.h"
+#include "elements/cell_grid_interface.h"
+#include "elements/digit_counter_interface.h"
+#include "elements/number_display_interface.h"
+#include "host/host_component_ids.h"
+#include "host/property_ids.h"
+
+namespace {
+
+// Where each element sits on the table.
+constexpr POINT kRowAt = {40, 40};
+constexpr POINT kColumnAt = {640, 24};
+constexpr POINT kCounterAt = {40, 250};
+constexpr POINT kUnsignedAt = {200, 258};
+constexpr POINT kSignedAt = {420, 258};
+constexpr POINT kGridAt = {40, 330};
+
+constexpr unsigned kFelt = 0xFF2E5A2Eu;  // pixel 0xAABBGGRR: a green card table
+
+// Colours for the grid, as the host reads them (0x00BBGGRR).
+constexpr unsigned kPalette[] = {0x3030E0, 0x30A0F0, 0x30E0E0, 0x40C040,
+                                 0xE0A030, 0xC04080, 0xF0F0F0, 0x606060};
+
+int CardOf(int suit, int rank) {
+  return PackCard(Card{static_cast<signed char>(suit), static_cast<signed char>(rank)});
+}
+
+// Everything an element would show is inside this clip.
+constexpr RECT kNoClip = {0, 0, 4096, 4096};
+
+template <class Element>
+void DrawAt(Element* element, IRefHostSurface* surface, POINT at) {
+  if (element != nullptr) element->Draw(surface, at.x, at.y);
+}
+
+}  // namespace
+
+CDemoScene::CDemoScene(CHostSession& session, const std::string& assetFolder) : m_session(session) {
+  Build(assetFolder);
+  if (m_error.empty()) Script();
+}
+
+void CDemoScene::Build(const std::string& assets) {
+  m_rowView = m_session.Create<ICardHandView>(ID_CARD_HAND);
+  m_columnView = m_session.Create<ICardHandView>(ID_CARD_HAND);
+  m_counter = m_session.Create<IDigitCounter>(ID_DIGIT_COUNTER);
+  m_unsigned = m_session.Create<INumberDisplay>(ID_NUMBER_DISPLAY);
+  m_signed = m_session.Create<INumberDisplay>(ID_NUMBER_DISPLAY);
+  m_grid = m_session.Create<ICellGrid>(ID_CELL_GRID);
+  if (!m_rowView || !m_columnView || !m_counter || !m_unsigned || !m_signed || !m_grid) {
+    m_error = "the factory could not create every component";
+    return;
+  }
+  // The data interfaces sit one pointer after the main ones.
+  m_row = reinterpret_cast<ICardHand*>(reinterpret_cast<void**>(m_rowView) + 1);
+  m_column = reinterpret_cast<ICardHand*>(reinterpret_cast<void**>(m_columnView) + 1);
+  m_gridCells = reinterpret_cast<ICellGridData*>(reinterpret_cast<void**>(m_grid) + 1);
+
+  const std::string cards = assets + "\\cards@55.png";
+  m_row->SetImages(cards.c_str(), nullptr);
+  m_row->SetSpacing(36);
+  m_row->SetRaise(18);
+  m_column->SetImages(cards.c_str(), nullptr);
+  m_column->SetHorizontal(0);
+  m_column->SetSpacing(24);
+  for (ICardHandView* view : {m_rowView, m_columnView}) view->SetClipRect(&kNoClip);
+
+  if (m_counter->SetImage((assets + "\\digits@10.png").c_str()) == 0) {
+    m_error = "cannot load " + assets + "\\digits@10.png";
+    return;
+  }
+  m_counter->SetDigitCount(2);
+  m_counter->SetPosition(0, 0);
+  m_counter->SetSize(46, 30);
+  m_counter->SetClipRect(&kNoClip);
+
+  struct NumberSetup {
+    INumberDisplay* display;
+    const char* image;
+    int value;
+  };
+  for (const NumberSetup& setup :
+       {NumberSetup{m_unsigned, "digits@10.png", 7}, NumberSetup{m_signed, "signed@22.png", -42}}) {
+    IPropertySet* properties = m_session.NewProperties();
+    if (properties == nullptr) {
+      m_error = "no property sets from the factory";
+      return;
+    }
+    properties->SetString(PID_NUMBER_IMAGE, (assets + "\\" + setup.image).c_str());
+    properties->SetInt(PID_NUMBER_VALUE, setup.value);
+    properties->SetUInt(PID_NUMBER_SPACING, 2);
+    setup.display->ApplyProperties(properties);
+    setup.display->SetClipRect(&kNoClip);
+  }
+
+  IPropertySet* grid = m_session.NewProperties();
+  if (grid == nullptr) {
+    m_error = "no property sets from the factory";
+    return;
+  }
+  grid->SetInt(PID_GRID_ROWS, 3);
+  grid->SetInt(PID_GRID_COLUMNS, 10);
+  grid->SetInt(PID_GRID_HGAP, 6);
+  grid->SetInt(PID_GRID_VGAP, 6);
+  grid->SetInt(PID_GRID_CELL_WIDTH, 44);
+  grid->SetInt(PID_GRID_CELL_HEIGHT, 44);
+  grid->SetUInt(PID_GRID_FRAME_COLOR, 0x202020);
+  grid->SetString(PID_GRID_CELLS, "0,3030E0; 1,30A0F0; 2,30E0E0; 3,40C040;");
+  m_grid->ApplyProperties(grid);
+  m_grid->SetClipRect(&kNoClip);
+}
+
+void CDemoScene::Script() {
+  m_steps.push_back({"an empty table", [] {}});
+  m_steps.push_back({"dealing five cards", [this] {
+                       for (int rank : {1, 5, 9, 12, 13}) m_row->AddCard(CardOf(3, rank));
+                       m_column->AddCard(CardOf(4, 1));
+                       m_column->AddCard(CardOf(1, 10));
+                     }});
+  m_steps.push_back({"dealing the rest, jokers and a back", [this] {
+                       m_row->AddCard(CardOf(2, 7));
+                       m_row->AddCard(CardOf(0, 14));
+                       m_column->AddCard(CardOf(0, 15));
+                       m_column->AddCard(CardOf(0, 0));
+                     }});
+  m_steps.push_back({"selecting two cards", [this] {
+                       m_row->ToggleSelectAt(2);
+                       m_row->ToggleSelectAt(5);
+                     }});
+  m_steps.push_back({"marking cards in every hand", [this] {
+                       IPropertySet* marks = m_session.NewProperties();
+                       if (marks == nullptr) return;
+                       marks->SetString(PID_CARD_MARKED, "[3,9];[4,1];[2,7]");
+                       marks->SetUInt(PID_CARD_MARK_COLOR, 0x00D0FF);
+                       m_rowView->ApplyProperties(marks);
+                     }});
+  m_steps.push_back({"playing the selected cards", [this] { m_row->RemoveSelected(); }});
+  m_steps.push_back({"filling the colour grid", [this] {
+                       for (int i = 4; i < 30; ++i)
+                         m_gridCells->SetCell(i, kPalette[(i * 7) % std::size(kPalette)]);
+                       m_gridCells->RemoveCell(13);
+                     }});
+  m_steps.push_back({"numbers going up and down", [this] {
+                       m_unsigned->SetValue(305);
+                       m_signed->SetValue(1234);
+                     }});
+  m_steps.push_back({"the last step", [this] {
+                       m_unsigned->SetValue(1024);
+                       m_signed->SetValue(-7);
+                       m_row->ClearSelection();
+                     }});
+}
+
+void CDemoScene::Paint(IRefHostSurface* surface) {
+  surface->Fill(kFelt);
+  m_counter->SetValue(m_nCountdown);
+  m_nCountdown -= 3;
+  DrawAt(m_rowView, surface, kRowAt);
+  DrawAt(m_columnView, surface, kColumnAt);
+  DrawAt(m_counter, surface, kCounterAt);
+  DrawAt(m_unsigned, surface, kUnsignedAt);
+  DrawAt(m_signed, surface, kSignedAt);
+  DrawAt(m_grid, surface, kGridAt);
+}

@@ -1,0 +1,64 @@
+// The reference host's surface behind IRefHostSurface (refhost/render_surface.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "components/update_region.h"
+#include "refhost/render_surface.h"
+
+class CHostSurface final : public IRefHostSurface {
+ public:
+  CHostSurface(int width, int height);
+
+  void ReservedDrawSurface0() override {}
+  void ReservedDrawSurface1() override {}
+  void ReservedDrawSurface2() override {}
+  void ReservedDrawSurface3() override {}
+  void ReservedDrawSurface4() override {}
+  void ReservedDrawSurface5() override {}
+  int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override;
+  void ReservedDrawSurface7() override {}
+  // A one-pixel outline just inside rect; clip may be null.
+  int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override;
+  void ReservedDrawSurface9() override {}
+  void ReservedDrawSurface10() override {}
+  void ReservedDrawSurface11() override {}
+  void ReservedDrawSurface12() override {}
+  IUpdateRegion* GetUpdateRegion() override { return &m_region; }
+
+  unsigned RefHostSurfaceSignature() override { return REFHOST_SURFACE_SIGNATURE; }
+  void Destroy() override { delete this; }
+  int GetSurfaceWidth() override { return m_nWidth; }
+  int GetSurfaceHeight() override { return m_nHeight; }
+  int SetUpdateRects(const RECT* rects, int count) override;
+  void ResetUpdateRects() override;
+  void ClearOps() override { m_ops.clear(); }
+  int GetOpCount() override { return static_cast<int>(m_ops.size()); }
+  int GetOp(int index, RefHostDrawOp* out) override;
+  unsigned GetPixel(int x, int y) override;
+  void Fill(unsigned pixel) override;
+  int SavePng(const char* hostPath) override;
+  int DrawImage(const RefHostImageDraw* draw) override;
+  const unsigned* GetPixelData() override { return m_pixels.data(); }
+
+ private:
+  ~CHostSurface() = default;
+
+  RECT Bounds() const { return RECT{0, 0, m_nWidth, m_nHeight}; }
+  // rect clipped to clip (when given) and to the surface; empty when nothing is left.
+  RECT Clipped(const RECT& rect, const RECT* clip) const;
+  RefHostDrawOp& Record(int kind, const RECT& requested, const RECT& drawn, const RECT* clip);
+  void Blend(int x, int y, unsigned pixel, unsigned alpha);
+  void BlendRect(const RECT& rect, unsigned pixel, unsigned alpha);
+
+  int m_nWidth;
+  int m_nHeight;
+  std::vector<unsigned> m_pixels;
+  CUpdateRegion m_region;
+  std::vector<RefHostDrawOp> m_ops;
+};
+
+// A new surface, or null for a side outside 1..REFHOST_SURFACE_MAX_SIDE or when
+// memory runs out.
+IRefHostSurface* CreateHostSurface(int width, int height);

@@ -1,0 +1,125 @@
+#include "elements/cell_grid.h"
+
+#include <climits>
+
+#include "elements/cell_list.h"
+#include "elements/wrapping.h"
+#include "frame/component_registration.h"
+#include "host/draw_surface.h"
+#include "host/property_ids.h"
+#include "host/property_set.h"
+
+namespace {
+
+constexpr int kCellListBufferSize = 1024;
+constexpr unsigned kNoColor = 0xFFFFFFFF;
+
+// Negative counts would make the corner's division meaningless (and INT_MIN / -1
+// traps); a product beyond int leaves no grid rather than a wrapped one.
+int CellCountOf(int rows, int columns) {
+  if (rows <= 0 || columns <= 0) return 0;
+  long long count = static_cast<long long>(rows) * columns;
+  return count > INT_MAX ? 0 : static_cast<int>(count);
+}
+
+// (count + 1) gaps around count cells.
+int SpanOf(int count, int gap, int cell) {
+  return WrapAdd(WrapMul(WrapAdd(count, 1), gap), WrapMul(count, cell));
+}
+
+}  // namespace
+
+POINT CCellGrid::CellCorner(int index) const {
+  if (m_nCellCount <= 0 || index < 0 || index >= m_nCellCount) return POINT{0, 0};
+  int column = index % m_nColumns;
+  int row = index / m_nColumns;
+  return POINT{WrapAdd(m_nHGap, WrapMul(column, WrapAdd(m_nHGap, m_nCellWidth))),
+               WrapAdd(m_nVGap, WrapMul(row, WrapAdd(m_nVGap, m_nCellHeight)))};
+}
+
+int CCellGrid::ApplyProperties(IPropertySet* set) {
+  if (set == nullptr) return 0;
+  int present = 0;
+  auto readInt = [&](int id, int& member) {
+    if (!set->HasInt(id)) return;
+    member = set->GetInt(id, 1);
+    present = 1;
+  };
+  readInt(PID_GRID_ROWS, m_nRows);
+  readInt(PID_GRID_COLUMNS, m_nColumns);
+  readInt(PID_GRID_HGAP, m_nHGap);
+  readInt(PID_GRID_VGAP, m_nVGap);
+  readInt(PID_GRID_CELL_WIDTH, m_nCellWidth);
+  readInt(PID_GRID_CELL_HEIGHT, m_nCellHeight);
+  readInt(PID_GRID_FRAME, m_bFrame);
+  if (set->HasUInt(PID_GRID_FRAME_COLOR)) {
+    m_dwFrameColor = set->GetUInt(PID_GRID_FRAME_COLOR, 1);
+    present = 1;
+  }
+
+  m_nCellCount = CellCountOf(m_nRows, m_nColumns);
+  if (m_nCellCount > 0) {
+    int width = SpanOf(m_nColumns, m_nHGap, m_nCellWidth);
+    int height = SpanOf(m_nRows, m_nVGap, m_nCellHeight);
+    if (width != m_nWidth || height != m_nHeight) {
+      m_nWidth = width;
+      m_nHeight = height;
+      RecomputeVisibleRect();
+    }
+  }
+
+  if (set->HasString(PID_GRID_CELLS)) {
+    char text[kCellListBufferSize] = {};
+    set->GetString(PID_GRID_CELLS, text, kCellListBufferSize, 1);
+    // Whatever the host wrote, the parser stops inside the buffer.
+    text[kCellListBufferSize - 1] = '\0';
+    LoadCellList(text);
+  }
+  return present;
+}
+
+void CCellGrid::LoadCellList(const char* text) {
+  ClearCells();
+  for (const CCellListEntry& entry : ParseCellList(text)) SetCell(entry.nIndex, entry.dwColor);
+}
+
+int CCellGrid::SetCell(int index, unsigned color) {
+  // A negative index names no cell of the grid.
+  if (index < 0 || index >= m_nCellCount) return 0;
+  m_cells[index] = color;
+  return 1;
+}
+
+unsigned CCellGrid::GetCell(int index) {
+  auto found = m_cells.find(index);
+  return found == m_cells.end() ? kNoColor : found->second;
+}
+
+int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
+  if (m_nCellCount <= 0 || surface == nullptr) return 0;
+  // Without a clip nothing of the surface is to be painted.
+  if (clip == nullptr) return 1;
+  for (const auto& [index, color] : m_cells) {
+    POINT corner = CellCorner(index);
+    int left = WrapAdd(x, corner.x);
+    int top = WrapAdd(y, corner.y);
+    RECT cell = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
+    RECT part;
+    if (!IntersectRect(&part, &cell, clip)) continue;
+    surface->FillRect(&part, color, m_byAlpha);
+    if (m_bFrame) surface->FrameRect(&part, m_dwFrameColor, clip);
+  }
+  return 1;
+}
+
+int CCellGrid::HitTest(int x, int y) {
+  for (const auto& entry : m_cells) {
+    POINT corner = CellCorner(entry.first);
+    RECT cell = {corner.x, corner.y, WrapAdd(corner.x, m_nCellWidth),
+                 WrapAdd(corner.y, m_nCellHeight)};
+    if (PtInRect(&cell, POINT{x, y})) return entry.first;
+  }
+  return -1;
+}
+
+ZELVO_REGISTER_COMPONENT(CCellGrid, 1051, ZELVO_INIT_REGISTER_1051)

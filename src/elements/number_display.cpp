@@ -1,0 +1,85 @@
+#include "elements/number_display.h"
+
+#include "elements/number_layout.h"
+#include "elements/wrapping.h"
+#include "frame/component_registration.h"
+#include "host/property_ids.h"
+#include "host/property_set.h"
+
+namespace {
+
+constexpr int kImageNameBufferSize = 260;
+
+int ModeForFrameCount(int frames) {
+  if (frames == 10) return NUMBER_MODE_DIGITS;
+  if (frames == 22) return NUMBER_MODE_SIGNED;
+  return NUMBER_MODE_NONE;
+}
+
+}  // namespace
+
+void CNumberDisplay::ApplyProperties(IPropertySet* set) {
+  if (set != nullptr) {
+    if (set->HasInt(PID_NUMBER_VALUE)) m_nValue = set->GetInt(PID_NUMBER_VALUE, 0);
+    if (set->HasUInt(PID_NUMBER_DIGITS))
+      m_nDigits = static_cast<int>(set->GetUInt(PID_NUMBER_DIGITS, 0));
+    if (set->HasUInt(PID_NUMBER_SPACING))
+      m_nSpacing = static_cast<int>(set->GetUInt(PID_NUMBER_SPACING, 0));
+    if (set->HasInt(PID_NUMBER_LEADING_ZEROS))
+      m_bLeadingZeros = set->GetInt(PID_NUMBER_LEADING_ZEROS, 0);
+    if (set->HasString(PID_NUMBER_IMAGE)) {
+      char name[kImageNameBufferSize] = {};
+      set->GetString(PID_NUMBER_IMAGE, name, kImageNameBufferSize, 0);
+      name[kImageNameBufferSize - 1] = '\0';
+      LoadImage(name);
+    }
+  }
+  // The size depends on nothing the set must carry.
+  UpdateSize();
+}
+
+void CNumberDisplay::LoadImage(const char* name) {
+  IImage* image = m_pDigits.Get();
+  if (image == nullptr) {
+    m_nMode = NUMBER_MODE_NONE;
+    return;
+  }
+  image->Load(name);
+  m_nMode = ModeForFrameCount(image->GetFrameCount());
+}
+
+void CNumberDisplay::UpdateSize() {
+  // Without its image the display shows nothing and takes no room.
+  IImage* image = m_pDigits.Get();
+  if (image == nullptr) {
+    m_nWidth = 0;
+    m_nHeight = 0;
+  } else {
+    CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
+    m_nHeight = image->GetHeight();
+    m_nWidth = NumberWidth(format, image->GetWidth());
+  }
+  RecomputeVisibleRect();
+}
+
+int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
+  IImage* image = m_pDigits.Get();
+  if (!IsVisible() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr)
+    return 0;
+  const int frameWidth = image->GetWidth();
+  const int frameHeight = image->GetHeight();
+  const int frameCount = image->GetFrameCount();
+  CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
+  for (const CNumberFrame& frame : NumberFrames(format, m_nWidth, frameWidth)) {
+    if (frame.nFrame < 0 || frame.nFrame >= frameCount) continue;
+    image->SelectFrame(frame.nFrame);
+    int left = WrapAdd(x, frame.nOffset);
+    RECT rect = {left, y, WrapAdd(left, frameWidth), WrapAdd(y, frameHeight)};
+    RECT clipped = {};
+    if (clip != nullptr) IntersectRect(&clipped, &rect, clip);
+    image->DrawClipped(surface, left, y, &clipped);
+  }
+  return 1;
+}
+
+ZELVO_REGISTER_COMPONENT(CNumberDisplay, 1120, ZELVO_INIT_REGISTER_1120)

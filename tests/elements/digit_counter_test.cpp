@@ -1,0 +1,173 @@
+// The digit counter (839) as a host sees it: what it asks the host image to draw.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "element_fixture.h"
+#include "elements/digit_counter.h"
+#include "host/host_component_ids.h"
+#include "slot_of.h"
+
+namespace zelvo_test {
+namespace {
+
+constexpr int kDigitWidth = 12;
+constexpr int kDigitHeight = 20;
+constexpr int kDefaultSpacing = 5;
+constexpr int kDefaultX = 8;
+constexpr int kDefaultY = 8;
+
+// One digit picture the counter asked for.
+struct Drawn {
+  int frame;
+  int x;
+  int y;
+  bool operator==(const Drawn&) const = default;
+};
+void PrintTo(const Drawn& d, std::ostream* os) {
+  *os << "frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
+}
+
+class DigitCounterTest : public ElementTest {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    m_counter = Create<IDigitCounter>(ID_DIGIT_COUNTER);
+    ASSERT_NE(m_counter, nullptr);
+    ASSERT_EQ(m_counter->SetImage(Strip("digits", 10, kDigitWidth, kDigitHeight).c_str()), 1);
+    m_surface = NewSurface(200, 100);
+    ASSERT_TRUE(m_surface);
+  }
+
+  std::vector<Drawn> DrawnDigits() {
+    std::vector<Drawn> drawn;
+    for (const RefHostDrawOp& op : Ops(m_surface.get()))
+      if (op.kind == REFHOST_OP_IMAGE) drawn.push_back({op.frame, op.x, op.y});
+    return drawn;
+  }
+
+  IDigitCounter* m_counter = nullptr;
+  SurfacePtr m_surface;
+  const RECT m_whole = {0, 0, 200, 100};
+};
+
+int SlotX(int position) { return kDefaultX + position * (kDigitWidth + kDefaultSpacing); }
+
+struct ValueCase {
+  const char* name;
+  int value;
+  int digits;
+  int leadingZeros;
+  std::vector<std::pair<int, int>> framesAtPositions;  // frame, position from the left
+  int result;
+};
+
+class DigitValueTest : public DigitCounterTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(DigitValueTest, DrawsTheLowestDigitsRightAligned) {
+  const ValueCase& c = GetParam();
+  m_counter->SetValue(c.value);
+  m_counter->SetDigitCount(c.digits);
+  m_counter->SetLeadingZeros(c.leadingZeros);
+  EXPECT_EQ(m_counter->DrawClipped(m_surface.get(), 0, 0, &m_whole), c.result);
+  std::vector<Drawn> expected;
+  for (auto [frame, position] : c.framesAtPositions)
+    expected.push_back({frame, SlotX(position), kDefaultY});
+  EXPECT_EQ(DrawnDigits(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DigitValueTest,
+    ::testing::Values(ValueCase{"Default", 45, 2, 1, {{4, 0}, {5, 1}}, 1},
+                      ValueCase{"LeadingZeros", 7, 3, 1, {{0, 0}, {0, 1}, {7, 2}}, 1},
+                      ValueCase{"SuppressedZerosKeepTheirPlace", 7, 3, 0, {{7, 2}}, 1},
+                      ValueCase{"ZeroKeepsItsLastDigit", 0, 2, 0, {{0, 1}}, 1},
+                      ValueCase{"InnerZeroSuppressed", 105, 3, 0, {{1, 0}, {5, 2}}, 1},
+                      ValueCase{"TooManyDigits", 987, 2, 1, {{8, 0}, {7, 1}}, 1},
+                      ValueCase{"NegativeWithZeros", -5, 2, 1, {{0, 0}}, 1},
+                      ValueCase{"NegativeWithoutZeros", -5, 2, 0, {}, 0},
+                      ValueCase{"NoPositions", 5, 0, 1, {}, 0},
+                      ValueCase{"NegativePositions", 5, -3, 1, {}, 0},
+                      ValueCase{"SmallestInt", -2147483647 - 1, 3, 1, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DigitCounterTest, PositionSpacingAndOriginMoveTheDigits) {
+  m_counter->SetPosition(2, 3);
+  m_counter->SetSpacing(-4);
+  EXPECT_EQ(m_counter->DrawClipped(m_surface.get(), 100, 50, &m_whole), 1);
+  EXPECT_EQ(DrawnDigits(), (std::vector<Drawn>{{4, 102, 53}, {5, 102 + kDigitWidth - 4, 53}}));
+}
+
+TEST_F(DigitCounterTest, EachDigitIsClippedToItsOwnRectangleWithinTheClip) {
+  const RECT clip = {0, 0, 15, 100};
+  m_counter->DrawClipped(m_surface.get(), 0, 0, &clip);
+  std::vector<RefHostDrawOp> ops = Ops(m_surface.get());
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[0].clip, (RECT{8, 8, 15, 28}));
+  EXPECT_EQ(ops[1].clip, (RECT{0, 0, 0, 0})) << "the second digit lies outside the clip";
+  EXPECT_EQ(m_surface->GetPixel(10, 10), SolidFrameColour(4));
+  EXPECT_EQ(m_surface->GetPixel(16, 10), 0u) << "nothing is painted past the clip";
+}
+
+TEST_F(DigitCounterTest, AHiddenCounterOrNoSurfaceDrawsNothing) {
+  m_counter->SetVisible(0);
+  EXPECT_EQ(m_counter->DrawClipped(m_surface.get(), 0, 0, &m_whole), 0);
+  m_counter->SetVisible(1);
+  EXPECT_EQ(m_counter->DrawClipped(nullptr, 0, 0, &m_whole), 0);
+  EXPECT_TRUE(DrawnDigits().empty());
+}
+
+TEST_F(DigitCounterTest, SizeComesOnlyFromSetSizeAndAnnouncesNothing) {
+  EXPECT_EQ(m_counter->GetWidth(), 0);
+  EXPECT_EQ(m_counter->GetHeight(), 0);
+  m_counter->SetSize(60, 40);
+  EXPECT_EQ(m_counter->GetWidth(), 60);
+  EXPECT_EQ(m_counter->GetHeight(), 40);
+  m_counter->SetAlpha(100);
+  EXPECT_EQ(m_counter->GetAlpha(), 255);
+}
+
+TEST_F(DigitCounterTest, WithoutItsImageTheCounterDrawsNothingAndSurvives) {
+  m_client->FailComponent(ID_IMAGE, 1);
+  IDigitCounter* orphan = Create<IDigitCounter>(ID_DIGIT_COUNTER);
+  m_client->FailComponent(ID_IMAGE, 0);
+  ASSERT_NE(orphan, nullptr);
+  EXPECT_EQ(orphan->SetImage("anything@10.png"), 0);
+  EXPECT_EQ(orphan->DrawClipped(m_surface.get(), 0, 0, &m_whole), 0);
+  EXPECT_TRUE(DrawnDigits().empty());
+}
+
+TEST_F(DigitCounterTest, ReleasingTheCounterReleasesItsImage) {
+  EXPECT_EQ(m_client->LiveCount(ID_IMAGE), 1);
+  Release(m_counter);
+  EXPECT_EQ(m_client->LiveCount(ID_IMAGE), 0);
+}
+
+TEST_F(DigitCounterTest, TheHostFindsTheMainInterfaceOnePointerBeforeIComponent) {
+  IComponent* component = ComponentFromMain(m_counter);
+  auto* object =
+      static_cast<CDigitCounter*>(static_cast<TComponentBase<CDigitCounter>*>(component));
+  EXPECT_EQ(static_cast<void*>(static_cast<IDigitCounter*>(object)), static_cast<void*>(object));
+  EXPECT_EQ(reinterpret_cast<char*>(component) - reinterpret_cast<char*>(object),
+            static_cast<std::ptrdiff_t>(sizeof(void*)));
+  EXPECT_EQ(static_cast<IDigitCounter*>(object), m_counter);
+}
+
+TEST(DigitCounterLayout, SlotsFollowTheVisualElementOperations) {
+  EXPECT_EQ(sizeof(IDigitCounter), sizeof(void*));
+  EXPECT_SLOT(IDigitCounter, SetValue, 17);
+  EXPECT_SLOT(IDigitCounter, SetPosition, 18);
+  EXPECT_SLOT(IDigitCounter, SetImage, 19);
+  EXPECT_SLOT(IDigitCounter, SetDigitCount, 20);
+  EXPECT_SLOT(IDigitCounter, SetSpacing, 21);
+  EXPECT_SLOT(IDigitCounter, SetLeadingZeros, 22);
+  EXPECT_SLOT(IDigitCounter, SetSize, 23);
+  EXPECT_SLOT(IDigitCounter, Uninitialise, 24);
+  EXPECT_SLOT(IDigitCounter, GetConfigPath, 25);
+  EXPECT_SLOT(IDigitCounter, OnOwnerChanged, 26);
+  EXPECT_SLOT(IDigitCounter, OnVisibilityChanged, 27);
+}
+
+}  // namespace
+}  // namespace zelvo_test

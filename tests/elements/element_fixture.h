@@ -1,0 +1,114 @@
+// Elements created the way a host creates them, against the reference host: the
+// module's objects are linked into the test, Zelvo.ini names the reference
+// factory, and the element's host components come from there. Every test ends by
+// checking that what the elements obtained from the host went back to it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "debug_capture.h"
+#include "frame/exports.h"
+#include "host/component_cast.h"
+#include "png_strip.h"
+#include "refhost/refhost_client.h"
+#include "refhost/render_surface.h"
+#include "test_folder.h"
+
+namespace zelvo_test {
+
+struct SurfaceDeleter {
+  void operator()(IRefHostSurface* surface) const {
+    if (surface != nullptr) surface->Destroy();
+  }
+};
+typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
+
+// Releases a component at the end of a scope, through its IComponent.
+struct ComponentReleaser {
+  void operator()(IComponent* component) const {
+    if (component != nullptr) component->Release(0);
+  }
+};
+
+class ElementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string factory = ProgramFolder() + "\\ZelFact.dll";
+    m_folder.WriteFile("Zelvo.ini", "[361]\nDLL=" + factory + "\n");
+    SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
+    m_refhost = LoadLibraryA(factory.c_str());
+    ASSERT_NE(m_refhost, nullptr) << factory;
+    m_client = std::make_unique<CRefHostClient>(m_refhost);
+    ASSERT_TRUE(m_client->IsComplete());
+    m_client->Reset();
+    m_nLiveAtStart = m_client->LiveCount(-1);
+  }
+
+  void TearDown() override {
+    m_elements.clear();
+    if (m_client) {
+      EXPECT_EQ(m_client->LiveCount(-1), m_nLiveAtStart) << "host components left behind";
+      m_client->Reset();
+    }
+    SetDLLRegistry(nullptr);
+    if (m_refhost != nullptr) FreeLibrary(m_refhost);
+  }
+
+  // Creates component `id` through the module's CreateComponent and hands back
+  // its main interface; the fixture releases it at the end of the test.
+  template <class Main>
+  Main* Create(int id) {
+    IComponent* component = CreateComponent(id, 0);
+    if (component == nullptr) return nullptr;
+    m_elements.emplace_back(component);
+    return MainFromComponent<Main>(component);
+  }
+
+  // Releases an element early (for tests of what release gives back).
+  template <class Main>
+  void Release(Main* element) {
+    IComponent* component = ComponentFromMain(element);
+    for (auto& held : m_elements)
+      if (held.get() == component) held.reset();
+  }
+
+  SurfacePtr NewSurface(int width, int height) {
+    return SurfacePtr(m_client->CreateSurface(width, height));
+  }
+
+  static std::vector<RefHostDrawOp> Ops(IRefHostSurface* surface) {
+    std::vector<RefHostDrawOp> ops(static_cast<size_t>(surface->GetOpCount()));
+    for (size_t i = 0; i < ops.size(); ++i) surface->GetOp(static_cast<int>(i), &ops[i]);
+    return ops;
+  }
+
+  // A strip of `frames` solid frames (see SolidFrameColour) in the test folder.
+  std::string Strip(const std::string& base, int frames, int width, int height) {
+    std::string name = frames == 1 ? base + ".png" : base + "@" + std::to_string(frames) + ".png";
+    return WriteStripPng(m_folder, name, frames, width, height, &SolidFramePixel);
+  }
+
+  TestFolder m_folder;
+  DebugCapture m_capture;
+  HMODULE m_refhost = nullptr;
+  std::unique_ptr<CRefHostClient> m_client;
+
+ private:
+  int m_nLiveAtStart = 0;
+  std::vector<std::unique_ptr<IComponent, ComponentReleaser>> m_elements;
+};
+
+}  // namespace zelvo_test
+
+// RECT lives in the global namespace, so its comparison and printing do too.
+inline bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
+  return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}

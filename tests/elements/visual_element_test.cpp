@@ -1,0 +1,144 @@
+// What every element shares, seen through the digit counter: visibility and its
+// notifications, the clip and visible rectangles, drawing through the surface's
+// dirty rectangles, and the configuration path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "element_fixture.h"
+#include "elements/digit_counter_interface.h"
+#include "frame/module_state.h"
+#include "host/host_component_ids.h"
+#include "recording_owner.h"
+
+namespace zelvo_test {
+namespace {
+
+class VisualElementTest : public ElementTest {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    m_element = Create<IDigitCounter>(ID_DIGIT_COUNTER);
+    ASSERT_NE(m_element, nullptr);
+    ASSERT_EQ(m_element->SetImage(Strip("digits", 10, 12, 20).c_str()), 1);
+    m_element->SetSize(60, 40);
+    m_element->SetOwner(&m_owner, nullptr);
+  }
+
+  IDigitCounter* m_element = nullptr;
+  RecordingOwner m_owner;
+};
+
+TEST_F(VisualElementTest, ANewElementIsVisibleOpaqueUntaggedAndUnclipped) {
+  EXPECT_EQ(m_element->IsVisible(), 1);
+  EXPECT_EQ(m_element->GetAlpha(), 255);
+  EXPECT_EQ(m_element->GetTag(), 0);
+  RECT clip = {1, 2, 3, 4};
+  EXPECT_EQ(m_element->GetClipRect(&clip), &clip);
+  EXPECT_EQ(clip, (RECT{0, 0, 0, 0}));
+  EXPECT_EQ(m_element->ReservedQuery1(1, 2), 0);
+  EXPECT_EQ(m_element->ReservedQuery2(1, 2), 0);
+}
+
+TEST_F(VisualElementTest, VisibilityChangesAreAnnouncedOnlyWhenAFlagChanges) {
+  IVisualElement* self = m_element;
+  m_element->SetVisible(0);
+  m_element->SetVisible(0);
+  m_element->SetParentVisible(0);
+  m_element->SetVisible(1);
+  m_element->SetParentVisible(1);
+  ASSERT_EQ(m_owner.visibility.size(), 4u);
+  const int announced[] = {0, 0, 0, 1};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_owner.visibility[i].element, self);
+    EXPECT_EQ(m_owner.visibility[i].visible, announced[i]);
+  }
+  EXPECT_EQ(m_element->IsVisible(), 1);
+}
+
+TEST_F(VisualElementTest, TheClipRectangleDecidesTheVisibleRectangleAndIsAlwaysAnnounced) {
+  struct Case {
+    RECT clip;
+    RECT visible;
+  };
+  const Case cases[] = {{{10, 5, 100, 100}, {10, 5, 60, 40}},
+                        {{10, 5, 100, 100}, {10, 5, 60, 40}},
+                        {{70, 0, 90, 10}, {0, 0, 0, 0}},
+                        {{-5, -5, 20, 20}, {0, 0, 20, 20}}};
+  for (const Case& c : cases) m_element->SetClipRect(&c.clip);
+  ASSERT_EQ(m_owner.rects.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_owner.rects[i].element, static_cast<IVisualElement*>(m_element));
+    EXPECT_EQ(m_owner.rects[i].visible, cases[i].visible);
+  }
+  RECT clip;
+  EXPECT_EQ(*m_element->GetClipRect(&clip), cases[std::size(cases) - 1].clip);
+}
+
+TEST_F(VisualElementTest, DrawPaintsOnlyWhereTheDirtyRectanglesMeetTheVisibleRectangle) {
+  SurfacePtr surface = NewSurface(200, 100);
+  EXPECT_EQ(m_element->Draw(surface.get(), 0, 0), 1);
+  EXPECT_EQ(surface->GetOpCount(), 0) << "a clip rectangle was never set";
+
+  const RECT all = {0, 0, 60, 40};
+  m_element->SetClipRect(&all);
+  const RECT dirty[] = {{0, 0, 25, 200}, {100, 0, 200, 100}, {40, 10, 45, 15}};
+  ASSERT_EQ(surface->SetUpdateRects(dirty, 3), 1);
+  EXPECT_EQ(m_element->Draw(surface.get(), 10, 0), 1);
+  // Moved by (10, 0) the element covers {10, 0, 70, 40}: the first and the last
+  // dirty rectangle meet it, and each draws both digits clipped to its part.
+  std::vector<RECT> clips;
+  for (const RefHostDrawOp& op : Ops(surface.get())) clips.push_back(op.clip);
+  EXPECT_EQ(clips,
+            (std::vector<RECT>{{18, 8, 25, 28}, {0, 0, 0, 0}, {0, 0, 0, 0}, {40, 10, 45, 15}}));
+  EXPECT_EQ(surface->GetPixel(20, 10), SolidFrameColour(4));
+  EXPECT_EQ(surface->GetPixel(27, 10), 0u) << "outside every dirty rectangle";
+  EXPECT_EQ(surface->GetPixel(41, 12), SolidFrameColour(5));
+  EXPECT_EQ(surface->GetPixel(39, 12), 0u);
+}
+
+TEST_F(VisualElementTest, AHiddenElementDrawsNothingThroughDraw) {
+  SurfacePtr surface = NewSurface(100, 100);
+  const RECT all = {0, 0, 60, 40};
+  m_element->SetClipRect(&all);
+  m_element->SetParentVisible(0);
+  EXPECT_EQ(m_element->Draw(surface.get(), 0, 0), 1);
+  EXPECT_EQ(surface->GetOpCount(), 0);
+}
+
+TEST_F(VisualElementTest, GetConfigPathCopiesTheNameOrTheModulePathWhenItFits) {
+  SetDLLRegistry("C:\\Games\\Zelvo.ini");
+  struct Case {
+    const char* name;
+    int size;
+    std::string expected;
+  };
+  const Case cases[] = {{"cards.ini", 260, "cards.ini"},
+                        {nullptr, 260, "C:\\Games\\Zelvo.ini"},
+                        {"", 260, "C:\\Games\\Zelvo.ini"},
+                        {"sixsix", 4, "old"},
+                        {"abc", 4, "abc"},
+                        {"abc", 0, "old"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "(null)");
+    char buffer[260] = "old";
+    m_element->GetConfigPath(c.name, buffer, c.size);
+    EXPECT_EQ(std::string(buffer), c.expected);
+  }
+  m_element->GetConfigPath("x", nullptr, 10);
+  SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
+}
+
+TEST_F(VisualElementTest, TagsAndHostValuesAreKeptButNotInterpreted) {
+  m_element->SetTag(77);
+  m_element->SetHostValue(5);
+  EXPECT_EQ(m_element->GetTag(), 77);
+  EXPECT_TRUE(m_owner.visibility.empty());
+  EXPECT_TRUE(m_owner.rects.empty());
+}
+
+}  // namespace
+}  // namespace zelvo_test

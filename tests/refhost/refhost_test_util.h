@@ -1,0 +1,130 @@
+// Helpers for the reference host's tests: pixels spelt as channels, surfaces as
+// character pictures, PNG files written and read with stb independently of the
+// host's own codec, and recording doubles for what drawables call.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/draw_surface.h"
+#include "host/element_owner.h"
+#include "refhost/render_surface.h"
+#include "test_folder.h"
+#include "zwin/win32.h"
+
+bool operator==(const RECT& a, const RECT& b);
+void PrintTo(const RECT& rect, std::ostream* out);
+
+namespace zelvo_test {
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+void PrintTo(const Rgba& pixel, std::ostream* out);
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kClear{0, 0, 0, 0};
+
+// The documented pixel layout, 0xAABBGGRR, written out here on its own.
+inline Rgba FromPixel(unsigned pixel) {
+  return Rgba{static_cast<int>(pixel & 0xff), static_cast<int>(pixel >> 8 & 0xff),
+              static_cast<int>(pixel >> 16 & 0xff), static_cast<int>(pixel >> 24)};
+}
+inline unsigned ToPixel(Rgba c) {
+  return static_cast<unsigned>(c.r) | static_cast<unsigned>(c.g) << 8 |
+         static_cast<unsigned>(c.b) << 16 | static_cast<unsigned>(c.a) << 24;
+}
+
+struct SurfaceDeleter {
+  void operator()(IRefHostSurface* surface) const {
+    if (surface != nullptr) surface->Destroy();
+  }
+};
+typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
+
+// A surface made by the refhost objects linked into the test, filled with background.
+SurfacePtr NewSurface(int width, int height, Rgba background);
+
+inline Rgba PixelAt(IRefHostSurface* surface, int x, int y) {
+  return FromPixel(surface->GetPixel(x, y));
+}
+
+// The surface as rows of characters, one per pixel, from legend; '?' for a pixel
+// of no listed colour. Rows end with '\n'.
+typedef std::vector<std::pair<Rgba, char>> Legend;
+std::string Picture(IRefHostSurface* surface, const Legend& legend);
+// What Picture shows for a surface of background with `rect` painted in `mark`.
+std::string RectPicture(int width, int height, const RECT& rect, char mark = '#');
+
+std::vector<RefHostDrawOp> Ops(IRefHostSurface* surface);
+
+// An RGBA PNG of width x height pixels, row by row; channels 1 writes grey from .r.
+void WritePng(const TestFolder& folder, const std::string& relative, int width, int height,
+              const std::vector<Rgba>& pixels, int channels = 4);
+// Reads a PNG by host path; false if it cannot.
+bool ReadPng(const std::string& hostPath, int* width, int* height, std::vector<Rgba>* pixels);
+
+// Owner calls as text, in order: "visible 0", "rect {0, 0, 4, 3}".
+class RecordingOwner : public IElementOwner {
+ public:
+  void ReservedElementOwner0() override {}
+  void ReservedElementOwner1() override {}
+  void ReservedElementOwner2() override {}
+  void ReservedElementOwner3() override {}
+  void ReservedElementOwner4() override {}
+  void ReservedElementOwner5() override {}
+  void ReservedElementOwner6() override {}
+  void ReservedElementOwner7() override {}
+  void ReservedElementOwner8() override {}
+  void ReservedElementOwner9() override {}
+  void ReservedElementOwner10() override {}
+  void ReservedElementOwner11() override {}
+  void ReservedElementOwner12() override {}
+  void ReservedElementOwner13() override {}
+  void ReservedElementOwner14() override {}
+  void ReservedElementOwner15() override {}
+  void ReservedElementOwner16() override {}
+  void ReservedElementOwner17() override {}
+  void ReservedElementOwner18() override {}
+  void ReservedElementOwner19() override {}
+  int OnVisibleChanged(IVisualElement* element, int visible) override;
+  int OnRectChanged(IVisualElement* element, const RECT* visibleRect) override;
+
+  std::vector<std::string> calls;
+  std::vector<IVisualElement*> elements;
+};
+
+// A surface of some other host: only IDrawSurface, its FillRect and FrameRect
+// calls recorded as text ("fill {1, 2, 3, 4} 0xff alpha 64").
+class PlainSurface : public IDrawSurface {
+ public:
+  void ReservedDrawSurface0() override {}
+  void ReservedDrawSurface1() override {}
+  void ReservedDrawSurface2() override {}
+  void ReservedDrawSurface3() override {}
+  void ReservedDrawSurface4() override {}
+  void ReservedDrawSurface5() override {}
+  int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override;
+  void ReservedDrawSurface7() override {}
+  int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override;
+  void ReservedDrawSurface9() override {}
+  void ReservedDrawSurface10() override {}
+  void ReservedDrawSurface11() override {}
+  void ReservedDrawSurface12() override {}
+  IUpdateRegion* GetUpdateRegion() override { return nullptr; }
+
+  std::vector<std::string> calls;
+};
+
+std::string RectText(const RECT& rect);
+
+}  // namespace zelvo_test

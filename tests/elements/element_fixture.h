@@ -69,6 +69,16 @@ class ElementTest : public ::testing::Test {
     return MainFromComponent<Main>(component);
   }
 
+  // Creates host component `id` through the reference factory, released at the
+  // end of the test like the elements.
+  template <class Main>
+  Main* CreateHost(int id) {
+    IComponent* component = m_client->CreateComponent(id, 0);
+    if (component == nullptr) return nullptr;
+    m_elements.emplace_back(component);
+    return MainFromComponent<Main>(component);
+  }
+
   // Releases an element early (for tests of what release gives back).
   template <class Main>
   void Release(Main* element) {

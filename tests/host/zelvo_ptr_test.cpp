@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/host_component_ids.h"
+#include "host/property_ids.h"
+#include "host/property_set.h"
 #include "host_access_fixture.h"
 #include "refhost/refhost_client.h"
 
@@ -107,6 +110,27 @@ TEST_F(ZelvoPtrTest, AComponentTheFactoryRefusesLeavesThePointerEmpty) {
   EXPECT_FALSE(second);
   EXPECT_TRUE(third);
   EXPECT_EQ(m_client->LiveCount(kPlainHostComponent), 2);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(ZelvoPtrTest, APropertySetFoundThroughARedirectChainIsUsedAndReleased) {
+  TestFolder cfg;
+  cfg.WriteFile("real.ini", "[361]\nDLL=" + RefHostPath() + "\n");
+  std::string top = WriteIni("chain.ini", "[Redirect]\nPath=" + cfg.PathOf("real.ini") + "\n");
+  SetDLLRegistry(top.c_str());
+  {
+    TZelvoPtr<IPropertySet, ID_PROPERTY_SET> properties;
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(m_client->LiveCount(ID_PROPERTY_SET), 1);
+    properties->SetInt(PID_EVENT_ID, 42);
+    properties->SetString(PID_CARD_IMAGE, "cards@55.png");
+    EXPECT_EQ(properties->GetInt(PID_EVENT_ID, 0), 42);
+    EXPECT_EQ(properties->HasString(PID_EVENT_ID), 0);
+    char name[32] = {};
+    EXPECT_EQ(properties->GetString(PID_CARD_IMAGE, name, sizeof name, 0), 12);
+    EXPECT_STREQ(name, "cards@55.png");
+  }
+  EXPECT_EQ(m_client->LiveCount(ID_PROPERTY_SET), 0);
   EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
 }
 

@@ -3,11 +3,12 @@
 
 #include <vector>
 
+#include "element_owner_base.h"
 #include "host/element_owner.h"
 
 namespace zelvo_test {
 
-class RecordingOwner : public IElementOwner {
+class RecordingOwner : public ElementOwnerBase {
  public:
   struct Visibility {
     IVisualElement* element;
@@ -29,27 +30,6 @@ class RecordingOwner : public IElementOwner {
     rects.push_back({element, *visibleRect});
     return 0;
   }
-
-  void ReservedElementOwner0() override {}
-  void ReservedElementOwner1() override {}
-  void ReservedElementOwner2() override {}
-  void ReservedElementOwner3() override {}
-  void ReservedElementOwner4() override {}
-  void ReservedElementOwner5() override {}
-  void ReservedElementOwner6() override {}
-  void ReservedElementOwner7() override {}
-  void ReservedElementOwner8() override {}
-  void ReservedElementOwner9() override {}
-  void ReservedElementOwner10() override {}
-  void ReservedElementOwner11() override {}
-  void ReservedElementOwner12() override {}
-  void ReservedElementOwner13() override {}
-  void ReservedElementOwner14() override {}
-  void ReservedElementOwner15() override {}
-  void ReservedElementOwner16() override {}
-  void ReservedElementOwner17() override {}
-  void ReservedElementOwner18() override {}
-  void ReservedElementOwner19() override {}
 };
 
 }  // namespace zelvo_test

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "element_owner_base.h"
 #include "host/draw_surface.h"
 #include "host/element_owner.h"
 #include "refhost/render_surface.h"
@@ -74,28 +75,8 @@ void WritePng(const TestFolder& folder, const std::string& relative, int width, 
 bool ReadPng(const std::string& hostPath, int* width, int* height, std::vector<Rgba>* pixels);
 
 // Owner calls as text, in order: "visible 0", "rect {0, 0, 4, 3}".
-class RecordingOwner : public IElementOwner {
+class RecordingOwner : public ElementOwnerBase {
  public:
-  void ReservedElementOwner0() override {}
-  void ReservedElementOwner1() override {}
-  void ReservedElementOwner2() override {}
-  void ReservedElementOwner3() override {}
-  void ReservedElementOwner4() override {}
-  void ReservedElementOwner5() override {}
-  void ReservedElementOwner6() override {}
-  void ReservedElementOwner7() override {}
-  void ReservedElementOwner8() override {}
-  void ReservedElementOwner9() override {}
-  void ReservedElementOwner10() override {}
-  void ReservedElementOwner11() override {}
-  void ReservedElementOwner12() override {}
-  void ReservedElementOwner13() override {}
-  void ReservedElementOwner14() override {}
-  void ReservedElementOwner15() override {}
-  void ReservedElementOwner16() override {}
-  void ReservedElementOwner17() override {}
-  void ReservedElementOwner18() override {}
-  void ReservedElementOwner19() override {}
   int OnVisibleChanged(IVisualElement* element, int visible) override;
   int OnRectChanged(IVisualElement* element, const RECT* visibleRect) override;
 

@@ -6,25 +6,15 @@
 
 #include "components/update_region.h"
 #include "refhost/render_surface.h"
+#include "refhost/reserved_surface_slots.h"
 
-class CHostSurface final : public IRefHostSurface {
+class CHostSurface final : public TReservedSurfaceSlots<IRefHostSurface> {
  public:
   CHostSurface(int width, int height);
 
-  void ReservedDrawSurface0() override {}
-  void ReservedDrawSurface1() override {}
-  void ReservedDrawSurface2() override {}
-  void ReservedDrawSurface3() override {}
-  void ReservedDrawSurface4() override {}
-  void ReservedDrawSurface5() override {}
   int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override;
-  void ReservedDrawSurface7() override {}
   // A one-pixel outline just inside rect; clip may be null.
   int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override;
-  void ReservedDrawSurface9() override {}
-  void ReservedDrawSurface10() override {}
-  void ReservedDrawSurface11() override {}
-  void ReservedDrawSurface12() override {}
   IUpdateRegion* GetUpdateRegion() override { return &m_region; }
 
   unsigned RefHostSurfaceSignature() override { return REFHOST_SURFACE_SIGNATURE; }

@@ -13,6 +13,7 @@
 #include "components/property_set.h"
 #include "host/host_component_ids.h"
 #include "host/property_ids.h"
+#include "refhost/reserved_surface_slots.h"
 #include "refhost_test_util.h"
 
 namespace zelvo_test {
@@ -422,21 +423,10 @@ TEST_F(HostImageTest, TheOpNameIsTheLoadedNameTruncated) {
 }
 
 // A surface that looks like a reference-host one but signs differently.
-class ForeignSurface : public IRefHostSurface {
+class ForeignSurface : public TReservedSurfaceSlots<IRefHostSurface> {
  public:
-  void ReservedDrawSurface0() override {}
-  void ReservedDrawSurface1() override {}
-  void ReservedDrawSurface2() override {}
-  void ReservedDrawSurface3() override {}
-  void ReservedDrawSurface4() override {}
-  void ReservedDrawSurface5() override {}
   int FillRect(const RECT*, unsigned, unsigned char) override { return ++m_nCalls; }
-  void ReservedDrawSurface7() override {}
   int FrameRect(const RECT*, unsigned, const RECT*) override { return ++m_nCalls; }
-  void ReservedDrawSurface9() override {}
-  void ReservedDrawSurface10() override {}
-  void ReservedDrawSurface11() override {}
-  void ReservedDrawSurface12() override {}
   IUpdateRegion* GetUpdateRegion() override { return nullptr; }
   unsigned RefHostSurfaceSignature() override { return 0x12345678; }
   void Destroy() override {}

@@ -15,6 +15,7 @@
 #include "host/draw_surface.h"
 #include "host/element_owner.h"
 #include "refhost/render_surface.h"
+#include "refhost/reserved_surface_slots.h"
 #include "test_folder.h"
 #include "zwin/win32.h"
 
@@ -86,21 +87,10 @@ class RecordingOwner : public ElementOwnerBase {
 
 // A surface of some other host: only IDrawSurface, its FillRect and FrameRect
 // calls recorded as text ("fill {1, 2, 3, 4} 0xff alpha 64").
-class PlainSurface : public IDrawSurface {
+class PlainSurface : public TReservedSurfaceSlots<IDrawSurface> {
  public:
-  void ReservedDrawSurface0() override {}
-  void ReservedDrawSurface1() override {}
-  void ReservedDrawSurface2() override {}
-  void ReservedDrawSurface3() override {}
-  void ReservedDrawSurface4() override {}
-  void ReservedDrawSurface5() override {}
   int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override;
-  void ReservedDrawSurface7() override {}
   int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override;
-  void ReservedDrawSurface9() override {}
-  void ReservedDrawSurface10() override {}
-  void ReservedDrawSurface11() override {}
-  void ReservedDrawSurface12() override {}
   IUpdateRegion* GetUpdateRegion() override { return nullptr; }
 
   std::vector<std::string> calls;

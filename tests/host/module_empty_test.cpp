@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "frame/exports.h"
+#include "host/host_component_ids.h"
 #include "host_access_fixture.h"
+#include "host_probe/host_probe.h"
 #include "loaded_module.h"
 #include "refhost/refhost_client.h"
 
 namespace zelvo_test {
 namespace {
 
-constexpr int kBare = 101;
-constexpr int kHolding = 102;
+constexpr int kBare = ID_PROBE_BARE;
+constexpr int kHolding = ID_PROBE_HOLDING;
 constexpr int kPlainHostComponent = 408;
 
 class ModuleEmptyTest : public HostAccessTest {
@@ -92,11 +94,37 @@ TEST_F(ModuleEmptyTest, AComponentReleasesTheHostServicesItHeld) {
   EXPECT_EQ(m_client->ModuleEmptyCount(), 1);
 }
 
+TEST_F(ModuleEmptyTest, TheModuleCreatesItsOwnElementsThroughTheFactory) {
+  UseHandedInFactory();
+  ASSERT_GT(m_client->RegisterModule(m_module->Handle()), 0);
+  auto canUnload = m_module->Export<PFN_ZelvoDllCanUnloadNow>("ZelvoDllCanUnloadNow");
+  IComponent* holder = Create(ID_PROBE_ELEMENT_HOLDER, 0);
+  ASSERT_NE(holder, nullptr);
+  // The element came back through the factory as its IComponent and is used
+  // through its main interface, four bytes before it.
+  EXPECT_EQ(static_cast<IElementHolderProbe*>(holder)->ProbeHeldElement(), 7);
+  holder->Release(0);
+  EXPECT_EQ(canUnload(), 1) << "releasing the holder releases the element it created";
+  EXPECT_EQ(m_client->ModuleEmptyCount(), 1);
+  m_client->UnregisterModule(m_module->Handle());
+}
+
+TEST_F(ModuleEmptyTest, AnElementTheFactoryCannotMakeLeavesItsHolderWorking) {
+  UseHandedInFactory();
+  ASSERT_GT(m_client->RegisterModule(m_module->Handle()), 0);
+  m_client->FailComponent(ID_DIGIT_COUNTER, 1);
+  IComponent* holder = Create(ID_PROBE_ELEMENT_HOLDER, 0);
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(static_cast<IElementHolderProbe*>(holder)->ProbeHeldElement(), -1);
+  holder->Release(0);
+  m_client->UnregisterModule(m_module->Handle());
+}
+
 TEST_F(ModuleEmptyTest, TheFactoryCreatesTheModulesComponentsThroughItsExport) {
   UseHandedInFactory();
-  // The probe module carries the module's own components besides its two.
+  // The probe module carries the module's own components besides its probes.
   int listed = m_module->Export<PFN_GetComponentIDs>("GetComponentIDs")(nullptr, 0);
-  EXPECT_GE(listed, 2);
+  EXPECT_GE(listed, 3);
   EXPECT_EQ(m_client->RegisterModule(m_module->Handle()), listed);
   IComponent* bare = m_client->CreateComponent(kBare, 0);
   ASSERT_NE(bare, nullptr);

@@ -62,7 +62,7 @@ void SignedFrames(const CNumberFormat& format, int positions, int offset, int st
 int NumberPositions(const CNumberFormat& format) {
   int positions = format.nDigits == NUMBER_DIGITS_AUTOMATIC
                       ? DecimalDigits(format.nValue)
-                      : std::clamp(format.nDigits, 0, kMaxNumberPositions);
+                      : std::min(format.nDigits, kMaxNumberPositions);
   if (format.nMode == NUMBER_MODE_SIGNED && format.nValue != 0) ++positions;
   return positions;
 }

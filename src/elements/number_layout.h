@@ -22,7 +22,8 @@ struct CNumberFrame {
 // No display draws more positions than this, the sign aside.
 constexpr int kMaxNumberPositions = 1000;
 
-// The digit positions, the sign's included in signed mode.
+// The digit positions, the sign's included in signed mode. Capped from above only:
+// a negative count draws no digit, and holders size by the plain formula.
 int NumberPositions(const CNumberFormat& format);
 
 // positions * (spacing + frameWidth) - spacing, wrapping like host coordinates.

@@ -1,5 +1,6 @@
 #include "frame/live_component_table.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -15,6 +16,9 @@ typedef std::map<uintptr_t, LiveComponentInfo> LiveMap;
 // reported what is left in it.
 LiveMap g_liveComponents __attribute__((init_priority(ZELVO_INIT_LIVE_TABLE)));
 ModuleEmptyHandler g_moduleEmptyHandler = nullptr;
+// Mirrors the table's size so that the count can be read without the lock, which
+// ZelvoDllFreeMap holds across whole releases. Written under the lock only.
+std::atomic<size_t> g_nLiveCount{0};
 
 uintptr_t KeyOf(IComponent* component) { return reinterpret_cast<uintptr_t>(component); }
 
@@ -26,6 +30,7 @@ const char kSeparator[] =
 void InsertLiveComponent(IComponent* component, int componentId, int creatorId) {
   CModuleLock lock;
   g_liveComponents[KeyOf(component)] = {componentId, creatorId, component};
+  g_nLiveCount = g_liveComponents.size();
 }
 
 void RemoveLiveComponent(IComponent* component, int bNotifyFactory) {
@@ -37,15 +42,13 @@ void RemoveLiveComponent(IComponent* component, int bNotifyFactory) {
     LogFrameError("Zelvo[Error]: IComponent* = 0x%08X\n", static_cast<unsigned>(KeyOf(component)));
   } else {
     g_liveComponents.erase(it);
+    g_nLiveCount = g_liveComponents.size();
   }
   if (g_liveComponents.empty() && bNotifyFactory && g_moduleEmptyHandler != nullptr)
     g_moduleEmptyHandler();
 }
 
-size_t LiveComponentCount() {
-  CModuleLock lock;
-  return g_liveComponents.size();
-}
+size_t LiveComponentCount() { return g_nLiveCount; }
 
 void FreeAutoReleaseComponents() {
   CModuleLock lock;

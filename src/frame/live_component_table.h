@@ -14,6 +14,7 @@ struct LiveComponentInfo {
 void InsertLiveComponent(IComponent* component, int componentId, int creatorId);
 // Called by Release once the object is gone; `component` is only a key by then.
 void RemoveLiveComponent(IComponent* component, int bNotifyFactory);
+// Takes no lock: the host may ask while another thread is inside a release.
 size_t LiveComponentCount();
 // Releases every live component whose auto-release flag is set.
 void FreeAutoReleaseComponents();

@@ -110,6 +110,6 @@ const char* GetHostDirectory() {
   char* separator = std::strrchr(path, '\\');
   if (separator != nullptr) *separator = '\0';
   // Concurrent first uses compute the same text.
-  SafeStrcpy(g_szHostDirectory, MAX_PATH, path);
+  g_safeString.pfnStrcpy(g_szHostDirectory, MAX_PATH, path);
   return g_szHostDirectory;
 }

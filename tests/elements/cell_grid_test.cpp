@@ -508,6 +508,26 @@ TEST_F(CellGridTest, NothingIsDrawnWithoutSurfaceOrClip) {
   EXPECT_EQ(m_surface->GetOpCount(), 0);
 }
 
+TEST_F(CellGridTest, DrawClippedIgnoresVisibilityWhichOnlyDrawHonours) {
+  Apply(kSmall);
+  m_data->SetCell(0, kRed);
+  struct Case {
+    int own;
+    int parent;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "own " << c.own << " parent " << c.parent);
+    m_grid->SetVisible(c.own);
+    m_grid->SetParentVisible(c.parent);
+    m_surface->ClearOps();
+    EXPECT_EQ(m_grid->DrawClipped(m_surface.get(), 0, 0, &m_whole), 1);
+    EXPECT_EQ(PaintedOps(),
+              (std::vector<Painted>{
+                  {REFHOST_OP_FILL, {1, 1, 11, 11}, kRed, 255, m_whole},
+                  {REFHOST_OP_FRAME, {1, 1, 11, 11}, kDefaultFrameColor, 255, m_whole}}));
+  }
+}
+
 TEST_F(CellGridTest, DrawPaintsTheCellsThatMeetADirtyRectangle) {
   Apply(kSmall);
   m_data->SetCell(0, kRed);

@@ -1,12 +1,14 @@
 // The digit counter (839) as a host sees it: what it asks the host image to draw.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "element_fixture.h"
 #include "elements/digit_counter.h"
 #include "host/host_component_ids.h"
+#include "recording_owner.h"
 #include "slot_of.h"
 
 namespace zelvo_test {
@@ -126,6 +128,53 @@ TEST_F(DigitCounterTest, SizeComesOnlyFromSetSizeAndAnnouncesNothing) {
   EXPECT_EQ(m_counter->GetHeight(), 40);
   m_counter->SetAlpha(100);
   EXPECT_EQ(m_counter->GetAlpha(), 255);
+}
+
+TEST_F(DigitCounterTest, NoOperationOfItsOwnAnnouncesAnything) {
+  RecordingOwner owner;
+  m_counter->SetOwner(&owner, nullptr);
+  const RECT clip = {0, 0, 1000, 1000};
+  m_counter->SetClipRect(&clip);
+  owner.rects.clear();
+  const std::string image = Strip("other", 10, 7, 9);
+  struct Case {
+    const char* name;
+    std::function<void(IDigitCounter*)> change;
+  };
+  const Case cases[] = {
+      {"SetValue", [](IDigitCounter* c) { c->SetValue(123); }},
+      {"SetPosition", [](IDigitCounter* c) { c->SetPosition(1, 2); }},
+      {"SetImage", [&](IDigitCounter* c) { c->SetImage(image.c_str()); }},
+      {"SetDigitCount", [](IDigitCounter* c) { c->SetDigitCount(5); }},
+      {"SetSpacing", [](IDigitCounter* c) { c->SetSpacing(1); }},
+      {"SetLeadingZeros", [](IDigitCounter* c) { c->SetLeadingZeros(0); }},
+      {"SetSize", [](IDigitCounter* c) { c->SetSize(70, 30); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(m_counter);
+    EXPECT_TRUE(owner.rects.empty());
+    EXPECT_TRUE(owner.visibility.empty());
+  }
+}
+
+TEST_F(DigitCounterTest, TheVisibleRectangleKeepsTheSizeOfTheLastClip) {
+  const RECT clip = {0, 0, 1000, 1000};
+  m_counter->SetSize(20, 40);
+  m_counter->SetClipRect(&clip);
+  m_counter->SetSize(100, 100);
+  // Only the first digit's part left of 20 was visible when the clip was set.
+  EXPECT_EQ(m_counter->Draw(m_surface.get(), 0, 0), 1);
+  std::vector<RECT> clips;
+  for (const RefHostDrawOp& op : Ops(m_surface.get())) clips.push_back(op.clip);
+  EXPECT_EQ(clips, (std::vector<RECT>{{8, 8, 20, 28}, {0, 0, 0, 0}}));
+
+  m_surface->ClearOps();
+  m_counter->SetClipRect(&clip);
+  EXPECT_EQ(m_counter->Draw(m_surface.get(), 0, 0), 1);
+  clips.clear();
+  for (const RefHostDrawOp& op : Ops(m_surface.get())) clips.push_back(op.clip);
+  EXPECT_EQ(clips, (std::vector<RECT>{{8, 8, 20, 28}, {25, 8, 37, 28}}));
 }
 
 TEST_F(DigitCounterTest, WithoutItsImageTheCounterDrawsNothingAndSurvives) {

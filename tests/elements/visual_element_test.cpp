@@ -3,11 +3,16 @@
 // dirty rectangles, and the configuration path.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "element_fixture.h"
+#include "elements/card_hand_interface.h"
+#include "elements/cell_grid_interface.h"
 #include "elements/digit_counter_interface.h"
+#include "elements/number_display_interface.h"
 #include "frame/module_state.h"
 #include "host/host_component_ids.h"
 #include "recording_owner.h"
@@ -138,6 +143,180 @@ TEST_F(VisualElementTest, TagsAndHostValuesAreKeptButNotInterpreted) {
   EXPECT_EQ(m_element->GetTag(), 77);
   EXPECT_TRUE(m_owner.visibility.empty());
   EXPECT_TRUE(m_owner.rects.empty());
+}
+
+TEST_F(VisualElementTest, AnEmptyUpdateRegionDrawsNothing) {
+  SurfacePtr surface = NewSurface(100, 100);
+  const RECT all = {0, 0, 60, 40};
+  m_element->SetClipRect(&all);
+  ASSERT_EQ(surface->SetUpdateRects(nullptr, 0), 1);
+  EXPECT_EQ(m_element->Draw(surface.get(), 0, 0), 1);
+  EXPECT_EQ(surface->GetOpCount(), 0);
+  surface->ResetUpdateRects();
+  EXPECT_EQ(m_element->Draw(surface.get(), 0, 0), 1);
+  EXPECT_EQ(surface->GetOpCount(), 2) << "the whole surface is dirty again";
+}
+
+// What the base gives every element, the same for all four but their size and
+// whether SetAlpha takes.
+struct BaseCase {
+  const char* name;
+  int id;
+  int width;  // before any operation that sizes the element
+  int height;
+  int alphaAfterSetAlpha100;
+};
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << c.name; }
+
+class EveryElementTest : public ElementTest, public ::testing::WithParamInterface<BaseCase> {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    m_element = CreateElement(GetParam().id);
+    ASSERT_NE(m_element, nullptr);
+  }
+
+  IVisualElement* CreateElement(int id) {
+    switch (id) {
+      case ID_CARD_HAND:
+        return Create<ICardHandView>(id);
+      case ID_CELL_GRID:
+        return Create<ICellGrid>(id);
+      case ID_DIGIT_COUNTER:
+        return Create<IDigitCounter>(id);
+      case ID_NUMBER_DISPLAY:
+        return Create<INumberDisplay>(id);
+      default:
+        return nullptr;
+    }
+  }
+
+  IVisualElement* m_element = nullptr;
+  RecordingOwner m_owner;
+};
+
+TEST_P(EveryElementTest, StartsVisibleOpaqueUntaggedAndUnclipped) {
+  const BaseCase& c = GetParam();
+  EXPECT_EQ(m_element->IsVisible(), 1);
+  EXPECT_EQ(m_element->GetAlpha(), 255);
+  EXPECT_EQ(m_element->GetTag(), 0);
+  EXPECT_EQ(m_element->GetWidth(), c.width);
+  EXPECT_EQ(m_element->GetHeight(), c.height);
+  RECT clip = {1, 2, 3, 4};
+  EXPECT_EQ(m_element->GetClipRect(&clip), &clip);
+  EXPECT_EQ(clip, (RECT{0, 0, 0, 0}));
+  EXPECT_EQ(m_element->ReservedQuery1(3, 4), 0);
+  EXPECT_EQ(m_element->ReservedQuery2(3, 4), 0);
+  m_element->SetAlpha(100);
+  EXPECT_EQ(m_element->GetAlpha(), c.alphaAfterSetAlpha100);
+}
+
+TEST_P(EveryElementTest, SetOwnerTellsNobodyAndEveryClipIsAnnounced) {
+  const BaseCase& c = GetParam();
+  RecordingOwner previous;
+  m_element->SetOwner(&previous, nullptr);
+  m_element->SetOwner(&m_owner, nullptr);
+  EXPECT_TRUE(previous.rects.empty());
+  EXPECT_TRUE(previous.visibility.empty());
+  EXPECT_TRUE(m_owner.rects.empty());
+  EXPECT_TRUE(m_owner.visibility.empty());
+
+  struct Step {
+    RECT clip;
+    RECT visible;
+  };
+  const RECT size = {0, 0, c.width, c.height};
+  const RECT inner = {10, 20, 30, 40};
+  RECT innerVisible;
+  IntersectRect(&innerVisible, &size, &inner);
+  const Step steps[] = {{{0, 0, 1000, 1000}, size},
+                        {{0, 0, 1000, 1000}, size},
+                        {inner, innerVisible},
+                        {{-50, -50, -1, -1}, {0, 0, 0, 0}}};
+  for (const Step& s : steps) m_element->SetClipRect(&s.clip);
+  ASSERT_EQ(m_owner.rects.size(), std::size(steps));
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_owner.rects[i].element, m_element);
+    EXPECT_EQ(m_owner.rects[i].visible, steps[i].visible);
+  }
+  m_element->SetOwner(nullptr, nullptr);
+  m_element->SetClipRect(&inner);
+  EXPECT_EQ(m_owner.rects.size(), std::size(steps)) << "a detached element tells nobody";
+}
+
+TEST_P(EveryElementTest, EachVisibilityFlagIsAnnouncedWhenItChanges) {
+  m_element->SetOwner(&m_owner, nullptr);
+  struct Step {
+    bool parent;  // which flag
+    int value;
+    int announced;  // -1: nothing
+  };
+  const Step steps[] = {{false, 1, -1}, {true, 1, -1}, {false, 0, 0}, {false, 0, -1},
+                        {true, 0, 0},   {false, 1, 0}, {true, 1, 1},  {true, 1, -1}};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const Step& s = steps[i];
+    const size_t before = m_owner.visibility.size();
+    if (s.parent)
+      m_element->SetParentVisible(s.value);
+    else
+      m_element->SetVisible(s.value);
+    if (s.announced < 0) {
+      EXPECT_EQ(m_owner.visibility.size(), before);
+      continue;
+    }
+    ASSERT_EQ(m_owner.visibility.size(), before + 1);
+    EXPECT_EQ(m_owner.visibility.back().element, m_element);
+    EXPECT_EQ(m_owner.visibility.back().visible, s.announced);
+  }
+  EXPECT_EQ(m_element->IsVisible(), 1);
+  EXPECT_TRUE(m_owner.rects.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, EveryElementTest,
+                         ::testing::Values(BaseCase{"CardHand", ID_CARD_HAND, 86, 111, 255},
+                                           BaseCase{"CellGrid", ID_CELL_GRID, 0, 0, 100},
+                                           BaseCase{"DigitCounter", ID_DIGIT_COUNTER, 0, 0, 255},
+                                           BaseCase{"NumberDisplay", ID_NUMBER_DISPLAY, 0, 0, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tail is the same in every element interface, at its own slot in each.
+TEST_F(ElementTest, EveryElementCopiesTheConfigPathOnlyWhenItFits) {
+  SetDLLRegistry("D:\\Zelvo.ini");
+  auto hand = Create<ICardHandView>(ID_CARD_HAND);
+  auto grid = Create<ICellGrid>(ID_CELL_GRID);
+  auto counter = Create<IDigitCounter>(ID_DIGIT_COUNTER);
+  auto display = Create<INumberDisplay>(ID_NUMBER_DISPLAY);
+  ASSERT_TRUE(hand && grid && counter && display);
+  struct Element {
+    const char* name;
+    std::function<void(const char*, char*, int)> get;
+  };
+  const Element elements[] = {
+      {"CardHand", [&](const char* n, char* b, int s) { hand->GetConfigPath(n, b, s); }},
+      {"CellGrid", [&](const char* n, char* b, int s) { grid->GetConfigPath(n, b, s); }},
+      {"DigitCounter", [&](const char* n, char* b, int s) { counter->GetConfigPath(n, b, s); }},
+      {"NumberDisplay", [&](const char* n, char* b, int s) { display->GetConfigPath(n, b, s); }},
+  };
+  struct PathCase {
+    const char* name;
+    int size;
+    std::string expected;
+  };
+  const PathCase cases[] = {{"own.ini", 8, "own.ini"},      {"own.ini", 7, "old"},
+                            {nullptr, 13, "D:\\Zelvo.ini"}, {nullptr, 12, "old"},
+                            {"", 13, "D:\\Zelvo.ini"},      {"own.ini", -1, "old"}};
+  for (const Element& e : elements) {
+    for (const PathCase& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << e.name << " " << (c.name ? c.name : "(null)") << " size " << c.size);
+      char buffer[32] = "old";
+      e.get(c.name, buffer, c.size);
+      EXPECT_EQ(std::string(buffer), c.expected);
+    }
+  }
+  SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
 }
 
 }  // namespace

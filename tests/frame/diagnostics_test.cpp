@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,34 @@ TEST(Diagnostics, MessagesThatFitAreNotCut) {
   LogFrameError("%s", frame.c_str());
   LogHostError("%s", host.c_str());
   EXPECT_EQ(capture.Messages(), (std::vector<std::string>{frame, host}));
+}
+
+TEST(Diagnostics, EachSinkCutsAtItsOwnLimit) {
+  struct Sink {
+    const char* name;
+    void (*log)(const char*, ...);
+    size_t kept;
+  };
+  const Sink sinks[] = {{"frame", &LogFrameError, 1023}, {"host", &LogHostError, 1022}};
+  for (const Sink& sink : sinks) {
+    for (size_t length : {sink.kept - 1, sink.kept, sink.kept + 1, sink.kept + 2}) {
+      SCOPED_TRACE(std::string(sink.name) + " " + std::to_string(length));
+      std::string message;
+      for (size_t i = 0; i < length; ++i) message += static_cast<char>('a' + i % 26);
+      DebugCapture capture;
+      sink.log("%s", message.c_str());
+      EXPECT_EQ(capture.Messages(),
+                (std::vector<std::string>{message.substr(0, std::min(length, sink.kept))}));
+    }
+  }
+}
+
+TEST(Diagnostics, LineBreaksAreSentAsWritten) {
+  DebugCapture capture;
+  LogFrameError("Zelvo[Error]: a\n%s\n", "b");
+  LogHostError("[Zelvo_Error] c\n\n");
+  EXPECT_EQ(capture.Messages(),
+            (std::vector<std::string>{"Zelvo[Error]: a\nb\n", "[Zelvo_Error] c\n\n"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <thread>
@@ -79,6 +80,53 @@ TEST_F(LiveComponentsTest, FreeMapEndsWhenAnAutoReleaseComponentRefusesToGo) {
   locked->Release(1);
 }
 
+TEST_F(LiveComponentsTest, FreeMapWhileTheModuleIsUnsafeReleasesNothingAndEnds) {
+  IProbeComponent* first = CreateProbe();
+  IProbeComponent* second = CreateProbe();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->SetAutoRelease(1);
+  second->SetAutoRelease(1);
+  ASSERT_EQ(SetDllSafe(0), 0);
+  FreeMap();
+  EXPECT_EQ(Journal(), "");
+  EXPECT_EQ(CanUnloadNow(), 0);
+  ASSERT_EQ(SetDllSafe(1), 1);
+  FreeMap();
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;uninitialise 101;destroy 101;module empty;");
+}
+
+// What another thread got from ZelvoDllCanUnloadNow while the releasing thread
+// sat inside a release under the module lock; -1 while it had no answer.
+struct CAskFromAnotherThread {
+  PFN_ZelvoDllCanUnloadNow canUnload = nullptr;
+  std::atomic<int> answer{-1};
+  int answerDuringRelease = -1;
+  std::thread asker;
+
+  static void During(void* context) {
+    auto* self = static_cast<CAskFromAnotherThread*>(context);
+    self->asker = std::thread([self] { self->answer = self->canUnload(); });
+    for (int waited = 0; waited < 2000 && self->answer.load() == -1; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    self->answerDuringRelease = self->answer.load();
+  }
+};
+
+TEST_F(LiveComponentsTest, CanUnloadNowAnswersWhileFreeMapHoldsTheLock) {
+  IProbeComponent* probe = CreateProbe();
+  ASSERT_NE(probe, nullptr);
+  CAskFromAnotherThread ask;
+  ask.canUnload = CanUnloadNow;
+  probe->SetAutoRelease(1);
+  probe->CallOnUninitialise(&CAskFromAnotherThread::During, &ask);
+  FreeMap();
+  ASSERT_TRUE(ask.asker.joinable());
+  ask.asker.join();
+  EXPECT_EQ(ask.answerDuringRelease, 0) << "-1: the call waited for the module lock";
+  EXPECT_EQ(CanUnloadNow(), 1);
+}
+
 TEST_F(LiveComponentsTest, FreeMapWithNothingAliveDoesNothing) {
   FreeMap();
   EXPECT_EQ(Journal(), "");
@@ -152,6 +200,24 @@ TEST_F(LiveComponentsTest, UnloadingReportsEveryComponentStillAliveInAddressOrde
                        Hex8(reinterpret_cast<uintptr_t>(leak.component)) + "\n");
   expected.push_back(separator);
   for (const Leak& leak : leaks) g_abandoned.push_back(leak.component);
+  m_capture.Clear();
+  m_module->Unload();
+  EXPECT_EQ(m_capture.Messages(), expected);
+}
+
+TEST_F(LiveComponentsTest, CreatingAComponentTheTableHoldsOverwritesItsEntry) {
+  IComponent* first = Create(ID_PROBE_SHARED, 1);
+  ASSERT_NE(first, nullptr);
+  IComponent* again = Create(ID_PROBE_SHARED, 2);
+  ASSERT_EQ(again, first) << "the shared probe hands out one object";
+  g_abandoned.push_back(first);
+  const std::string separator =
+      "Zelvo[Error]:=================================================================\n";
+  const std::vector<std::string> expected = {
+      separator, "Zelvo[Error]:Found leak Zelvo components. Count:1\n",
+      "Zelvo[Error]:ComponentID:0x" + Hex8(ID_PROBE_SHARED) + " CreatorID:0x" + Hex8(2) +
+          " Pointer:0x" + Hex8(reinterpret_cast<uintptr_t>(first)) + "\n",
+      separator};
   m_capture.Clear();
   m_module->Unload();
   EXPECT_EQ(m_capture.Messages(), expected);

@@ -20,6 +20,7 @@ TEST(FrameSlots, IComponent) {
 TEST(FrameSlots, ProbeInterfaceFollowsIComponent) {
   EXPECT_SLOT(IProbeComponent, OpenGuard, 5);
   EXPECT_SLOT(IProbeComponent, GetTag, 12);
+  EXPECT_SLOT(IProbeComponent, CallOnUninitialise, 13);
   EXPECT_EQ(sizeof(IProbeComponent), sizeof(void*));
 }
 

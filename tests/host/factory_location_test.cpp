@@ -103,6 +103,45 @@ TEST_F(FactoryLocationTest, TheFactoryDllPath) {
   }
 }
 
+// The flag is trimmed into 10 bytes, the DLL value into 260, the default folder
+// and a redirect are read with at most 259 characters.
+TEST_F(FactoryLocationTest, TheFactoryDllPathAtItsBufferLimits) {
+  TestFolder bin;
+  const std::string dir = m_folder.Path() + "\\";
+  const std::string defaults = "[DefaultValue]\nDllPath=" + bin.Path() + "\n";
+  const std::string longest = "C:\\" + std::string(256, 'a');  // 259 characters
+  const std::string longFolder = "D:\\" + std::string(300, 'b');
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"flag only begins with 1", "[361]\nDLL=x.dll\nNotUseDefaultDllPath=1x\n" + defaults,
+       dir + "x.dll"},
+      {"flag of nine characters fits",
+       "[361]\nDLL=x.dll\nNotUseDefaultDllPath=100000000\n" + defaults, dir + "x.dll"},
+      {"flag of ten characters reads as empty",
+       "[361]\nDLL=x.dll\nNotUseDefaultDllPath=1000000000\n" + defaults, bin.PathOf("x.dll")},
+      {"absolute value of 259 characters", "[361]\nDLL=" + longest + "\n", longest},
+      {"value of 260 characters reads as empty", "[361]\nDLL=" + longest + "b\n" + defaults,
+       bin.Path() + "\\"},
+      {"default folder cut at 259 characters",
+       "[361]\nDLL=x.dll\n[DefaultValue]\nDllPath=" + longFolder + "\n", longFolder.substr(0, 259)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string ini = WriteIni("Zelvo.ini", c.ini);
+    EXPECT_EQ(FactoryDllPath(ini), c.expected);
+  }
+}
+
+TEST_F(FactoryLocationTest, AnOverLongRedirectIsCutAt259Characters) {
+  const std::string target = m_folder.PathOf(std::string(300, 'r') + ".ini");
+  std::string top = WriteIni("Zelvo.ini", "[Redirect]\nPath=" + target + "\n");
+  EXPECT_EQ(ResolvedConfig(top.c_str()), target.substr(0, 259));
+}
+
 TEST_F(FactoryLocationTest, LoadsTheFactoryNamedThroughARedirect) {
   m_folder.CopyFileIn(RefHostPath(), "host\\ZelFact.dll");
   TestFolder cfg;

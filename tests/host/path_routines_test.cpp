@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "test_folder.h"
@@ -133,6 +135,129 @@ TEST(PathRoutines, HostDirectoryIsTheProgramFolder) {
   EXPECT_EQ(std::string(out), zelvo_test::ProgramFolder() + "\\Zelvo.ini");
   EXPECT_EQ(JoinHostDir(nullptr, out, 260), 0);
   EXPECT_EQ(JoinHostDir("x", out, 1), 0);
+}
+
+// A destination of `size` bytes starting as `initial`, inside a larger buffer whose
+// bytes past both the size and the initial text must come out unchanged.
+struct Guarded {
+  Guarded(const char* initial, int size) {
+    std::memset(bytes, '#', sizeof bytes);
+    std::memcpy(bytes, initial, std::strlen(initial) + 1);
+    untouchedFrom = std::max(static_cast<size_t>(std::max(size, 0)), std::strlen(initial) + 1);
+  }
+  std::string text() const { return bytes; }
+  bool untouchedBeyond() const {
+    for (size_t i = untouchedFrom; i < sizeof bytes; ++i)
+      if (bytes[i] != '#') return false;
+    return true;
+  }
+  char bytes[320];
+  size_t untouchedFrom;
+};
+
+TEST(PathRoutines, FitRulesAtTheirBoundaries) {
+  enum Routine { kCopy, kAppend, kPrefix };
+  struct Case {
+    const char* name;
+    Routine routine;
+    const char* initial;
+    int size;
+    const char* src;
+    int n;
+    int result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"copy: length size-1 fits", kCopy, "old", 4, "abc", 0, 1, "abc"},
+      {"copy: length size does not", kCopy, "old", 3, "abc", 0, 0, "old"},
+      {"copy: empty source", kCopy, "old", 1, "", 0, 1, ""},
+      {"copy: zero size", kCopy, "old", 0, "", 0, 0, "old"},
+      {"copy: null source", kCopy, "old", 8, nullptr, 0, 0, "old"},
+      {"append: total size-1 fits", kAppend, "ab", 5, "cd", 0, 1, "abcd"},
+      {"append: total size does not", kAppend, "ab", 4, "cd", 0, 0, "ab"},
+      {"append: onto empty", kAppend, "", 3, "xy", 0, 1, "xy"},
+      {"append: zero size", kAppend, "ab", 0, "c", 0, 0, "ab"},
+      {"prefix: n size-1 fits", kPrefix, "old", 4, "abcdef", 3, 1, "abc"},
+      {"prefix: n equal to size", kPrefix, "old", 3, "abcdef", 3, 0, "old"},
+      {"prefix: negative n", kPrefix, "old", 8, "abcdef", -1, 0, "old"},
+      {"prefix: one character", kPrefix, "old", 8, "abcdef", 1, 1, "a"},
+      {"prefix: null source", kPrefix, "old", 8, nullptr, 2, 0, "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Guarded dst(c.initial, c.size);
+    int result = c.routine == kCopy     ? CopyIfFits(dst.bytes, c.size, c.src)
+                 : c.routine == kAppend ? AppendIfFits(dst.bytes, c.size, c.src)
+                                        : CopyPrefix(dst.bytes, c.size, c.src, c.n);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(dst.text(), c.expected);
+    EXPECT_TRUE(dst.untouchedBeyond());
+  }
+}
+
+// The host directory and the name are cut to size - 2 characters, whatever fits.
+TEST(PathRoutines, JoinHostDirKeepsAtMostSizeMinusTwoCharacters) {
+  const std::string name = "Zelvo.ini";
+  const std::string whole = zelvo_test::ProgramFolder() + "\\" + name;
+  const int length = static_cast<int>(whole.size());
+  struct Case {
+    const char* name;
+    int size;
+  };
+  const Case cases[] = {{"roomy", 300},
+                        {"two spare bytes", length + 2},
+                        {"exactly the length plus terminator", length + 1},
+                        {"one short", length},
+                        {"three bytes", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Guarded out("stale", c.size);
+    EXPECT_EQ(JoinHostDir(name.c_str(), out.bytes, c.size), 1);
+    EXPECT_EQ(out.text(), whole.substr(0, static_cast<size_t>(std::min(length, c.size - 2))));
+    EXPECT_TRUE(out.untouchedBeyond());
+  }
+}
+
+TEST(PathRoutines, JoinsSkipThePiecesThatDoNotFit) {
+  enum Routine { kBesideFile, kDirAndName };
+  struct Case {
+    const char* name;
+    Routine routine;
+    const char* first;  // file or dir
+    const char* second;
+    int size;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"beside: folder too long, name alone", kBesideFile, "C:\\Folder\\a.ini", "x.dll", 8,
+       "x.dll"},
+      {"beside: exact fit", kBesideFile, "C:\\A\\a.ini", "x", 7, "C:\\A\\x"},
+      {"beside: no separator, file too long", kBesideFile, "Zelvo.ini", "x", 6, "\\x"},
+      {"beside: nothing fits", kBesideFile, "C:\\Folder\\a.ini", "toolong.dll", 4, ""},
+      {"dir: name too long", kDirAndName, "D:\\bin", "toolong.dll", 12, "D:\\bin\\"},
+      {"dir: dir too long", kDirAndName, "D:\\longfolder", "x.dll", 10, "\\x.dll"},
+      {"dir: exact fit", kDirAndName, "D:", "x", 5, "D:\\x"},
+      {"dir: blank dir, name too long", kDirAndName, " ", "toolong.dll", 8, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char out[64] = "stale";
+    if (c.routine == kBesideFile)
+      EXPECT_EQ(JoinBesideFile(c.first, c.second, out, c.size), 1);
+    else
+      JoinDirAndName(c.first, c.second, out, c.size);
+    EXPECT_STREQ(out, c.expected);
+  }
+}
+
+TEST(PathRoutines, JoinDirAndNameWithoutARoomDoesNothing) {
+  for (int size : {0, -1}) {
+    SCOPED_TRACE(size);
+    char out[8] = "stale";
+    JoinDirAndName("D:\\bin", "x.dll", out, size);
+    EXPECT_STREQ(out, "stale");
+  }
+  JoinDirAndName("D:\\bin", "x.dll", nullptr, 8);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/fill_element.h"
 #include "host/host_component_ids.h"
+#include "host/image.h"
 #include "host/property_ids.h"
 #include "host/property_set.h"
 #include "host_access_fixture.h"
@@ -146,6 +148,36 @@ TEST_F(ZelvoPtrTest, AFactoryPointerMarksTheFactoryAutoReleaseAndLeavesItSo) {
   }
   EXPECT_EQ(factory->GetAutoRelease(), 1);
   EXPECT_EQ(factory->IsAlive(), 1);
+}
+
+// Host components used through an interface that begins with IComponent and
+// through drawables whose IComponent part lies behind their main interface.
+template <class T, int Id>
+struct THeld {
+  typedef T Interface;
+  static constexpr int kId = Id;
+};
+
+template <class Held>
+class ZelvoPtrKindsTest : public ZelvoPtrTest {};
+
+using HeldKinds =
+    ::testing::Types<THeld<IComponent, ID_CONTROL_ATTACHMENT>, THeld<IPropertySet, ID_PROPERTY_SET>,
+                     THeld<IImage, ID_IMAGE>, THeld<IFillElement, ID_FILL_ELEMENT>>;
+TYPED_TEST_SUITE(ZelvoPtrKindsTest, HeldKinds);
+
+TYPED_TEST(ZelvoPtrKindsTest, HoldsTheMainInterfaceAndReleasesTheComponentOnce) {
+  constexpr int id = TypeParam::kId;
+  {
+    TZelvoPtr<typename TypeParam::Interface, id> held;
+    ASSERT_TRUE(held);
+    IComponent* component = ComponentFromMain(held.Get());
+    EXPECT_EQ(component->GetComponentID(), id);
+    EXPECT_EQ(component->GetAutoRelease(), 0);
+    EXPECT_EQ(this->m_client->LiveCount(id), 1);
+  }
+  EXPECT_EQ(this->m_client->LiveCount(id), 0);
+  EXPECT_TRUE(this->m_capture.Messages().empty()) << this->m_capture.Text();
 }
 
 }  // namespace

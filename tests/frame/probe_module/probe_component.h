@@ -8,6 +8,7 @@ constexpr int ID_PROBE = 101;
 constexpr int ID_PROBE_NULL = 102;    // creator returns null
 constexpr int ID_PROBE_THROWS = 103;  // constructor throws
 constexpr int ID_PROBE_TWICE = 104;   // registered twice; the first creator must win
+constexpr int ID_PROBE_SHARED = 105;  // every creation returns the same live object
 constexpr int ID_PROBE_FACTORY = ID_COMPONENT_FACTORY;
 
 struct IProbeComponent : IComponent {
@@ -23,6 +24,8 @@ struct IProbeComponent : IComponent {
   // Releases itself inside a guarded call, as a host callback might.
   virtual void ReleaseSelfWhileGuarded(int bForce) = 0;  // 11
   virtual int GetTag() = 0;                              // 12
+  // Uninitialise calls `callback` with `context` (on the releasing thread).
+  virtual void CallOnUninitialise(void (*callback)(void*), void* context) = 0;  // 13
 };
 
 // Extra exports of the test module, next to the seven module exports.

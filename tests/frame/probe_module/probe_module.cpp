@@ -18,6 +18,8 @@ namespace {
 std::mutex g_journalMutex;
 std::string g_journal;
 std::string g_journalCopy;
+class CProbeComponent;
+CProbeComponent* g_pShared = nullptr;
 
 void Note(const std::string& entry) {
   std::lock_guard<std::mutex> lock(g_journalMutex);
@@ -39,13 +41,17 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
   static constexpr int kComponentId = ID_PROBE;
 
   explicit CProbeComponent(int id = ID_PROBE, int tag = 0) : m_nId(id), m_nTag(tag) {}
-  ~CProbeComponent() { Note("destroy " + std::to_string(m_nId)); }
+  ~CProbeComponent() {
+    Note("destroy " + std::to_string(m_nId));
+    if (g_pShared == this) g_pShared = nullptr;
+  }
 
   int GetComponentID() override { return m_nId; }
 
   void Uninitialise() {
     Note("uninitialise " + std::to_string(m_nId));
     if (m_pReleaseOnUninitialise != nullptr) m_pReleaseOnUninitialise->Release(0);
+    if (m_pfnOnUninitialise != nullptr) m_pfnOnUninitialise(m_pOnUninitialiseContext);
   }
 
   void OpenGuard() override { m_guards.push_back(std::make_unique<CUsageGuard>(*this)); }
@@ -70,11 +76,17 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
     Note("returned from release");
   }
   int GetTag() override { return m_nTag; }
+  void CallOnUninitialise(void (*callback)(void*), void* context) override {
+    m_pfnOnUninitialise = callback;
+    m_pOnUninitialiseContext = context;
+  }
 
  private:
   int m_nId;
   int m_nTag;
   IComponent* m_pReleaseOnUninitialise = nullptr;
+  void (*m_pfnOnUninitialise)(void*) = nullptr;
+  void* m_pOnUninitialiseContext = nullptr;
   std::vector<std::unique_ptr<CUsageGuard>> m_guards;
 };
 
@@ -95,6 +107,11 @@ IComponent* CreateFactoryLike() {
 IComponent* CreateFirst() { return (new CProbeComponent(ID_PROBE_TWICE, 1))->AsComponent(); }
 IComponent* CreateSecond() { return (new CProbeComponent(ID_PROBE_TWICE, 2))->AsComponent(); }
 
+IComponent* CreateShared() {
+  if (g_pShared == nullptr) g_pShared = new CProbeComponent(ID_PROBE_SHARED);
+  return g_pShared->AsComponent();
+}
+
 void NoteModuleEmpty() { Note("module empty"); }
 
 struct CInstallEmptyHandler {
@@ -112,6 +129,7 @@ static CComponentRegistrar s_second104
 ZELVO_REGISTER_COMPONENT_WITH(&CreateFactoryLike, 361, ZELVO_INIT_REGISTER_TEST + 5)
 static CInstallEmptyHandler s_emptyHandler
     __attribute__((init_priority(ZELVO_INIT_REGISTER_TEST + 6)));
+ZELVO_REGISTER_COMPONENT_WITH(&CreateShared, 105, ZELVO_INIT_REGISTER_TEST + 7)
 
 extern "C" {
 ZELVO_EXPORT const char* ProbeJournal() {

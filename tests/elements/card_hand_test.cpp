@@ -47,16 +47,16 @@ constexpr RECT kLeftAlone = {-7, -7, -7, -7};
 
 typedef TZelvoPtr<IPropertySet, ID_PROPERTY_SET> CPropertiesPtr;
 
-struct Drawn {
+struct DrawnCard {
   std::string image;  // "faces", "specials" or the name the op carries
   int frame;
   int x;
   int y;
 };
-bool operator==(const Drawn& a, const Drawn& b) {
+bool operator==(const DrawnCard& a, const DrawnCard& b) {
   return a.image == b.image && a.frame == b.frame && a.x == b.x && a.y == b.y;
 }
-void PrintTo(const Drawn& d, std::ostream* os) {
+void PrintTo(const DrawnCard& d, std::ostream* os) {
   *os << d.image << " frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
 }
 
@@ -134,8 +134,8 @@ class CardHandTest : public ElementTest {
     return view->DrawClipped(m_surface.get(), x, y, &m_whole);
   }
 
-  std::vector<Drawn> DrawnImages() {
-    std::vector<Drawn> drawn;
+  std::vector<DrawnCard> DrawnImages() {
+    std::vector<DrawnCard> drawn;
     for (const RefHostDrawOp& op : Ops(m_surface.get()))
       if (op.kind == REFHOST_OP_IMAGE) drawn.push_back({ImageOf(op), op.frame, op.x, op.y});
     return drawn;
@@ -285,7 +285,7 @@ TEST_F(CardHandTest, EachCardShowsItsFrameOfTheFacesImage) {
     Deal(m_hand, {c.card});
     m_surface->ClearOps();
     EXPECT_EQ(DrawAt(m_view, 0, 0), 1);
-    EXPECT_EQ(DrawnImages(), (std::vector<Drawn>{{"faces", c.frame, 0, kRaise}}));
+    EXPECT_EQ(DrawnImages(), (std::vector<DrawnCard>{{"faces", c.frame, 0, kRaise}}));
   }
 }
 
@@ -293,7 +293,7 @@ TEST_F(CardHandTest, AnExtraImageWithFramesShowsTheJokersAndTheBack) {
   struct Case {
     const char* extra;  // loaded as the extra image; null for none
     Card card;
-    Drawn drawn;
+    DrawnCard drawn;
   };
   const std::string missing = m_folder.PathOf("missing@3.png");
   const Case cases[] = {
@@ -316,7 +316,7 @@ TEST_F(CardHandTest, AnExtraImageWithFramesShowsTheJokersAndTheBack) {
     Deal(CardHandOf(view), {c.card});
     m_surface->ClearOps();
     DrawAt(view, 0, 0);
-    EXPECT_EQ(DrawnImages(), (std::vector<Drawn>{c.drawn}));
+    EXPECT_EQ(DrawnImages(), (std::vector<DrawnCard>{c.drawn}));
     Release(view);
   }
 }
@@ -433,7 +433,7 @@ TEST_F(CardHandTest, CardsArePlacedByOrientationOrderAndSelection) {
     const char* name;
     int horizontal;
     int forward;
-    std::vector<Drawn> drawn;  // in drawing order
+    std::vector<DrawnCard> drawn;  // in drawing order
   };
   // Spacing 15, then a gap of 25; the second card selected; drawn at (10, 20).
   const Case cases[] = {
@@ -857,9 +857,9 @@ TEST_F(CardHandTest, DrawClippedIgnoresVisibilityWhichOnlyDrawHonours) {
   m_view->SetClipRect(&all);
   m_view->SetVisible(0);
   EXPECT_EQ(m_view->Draw(m_surface.get(), 0, 0), 1);
-  EXPECT_EQ(DrawnImages(), std::vector<Drawn>{});
+  EXPECT_EQ(DrawnImages(), std::vector<DrawnCard>{});
   EXPECT_EQ(DrawAt(m_view, 0, 0), 1);
-  EXPECT_EQ(DrawnImages(), (std::vector<Drawn>{{"faces", 0, 0, kRaise}}));
+  EXPECT_EQ(DrawnImages(), (std::vector<DrawnCard>{{"faces", 0, 0, kRaise}}));
 }
 
 TEST_F(CardHandTest, DrawClippedWithoutASurfaceOrAClipDrawsNothing) {
@@ -1037,7 +1037,7 @@ TEST_F(CardHandMissingTest, WithoutTheExtraImageEveryFrameComesFromTheFaces) {
   Deal(CardHandOf(view), {kBack, kJoker});
   DrawAt(view, 0, 0);
   EXPECT_EQ(DrawnImages(),
-            (std::vector<Drawn>{{"faces", 54, 0, kRaise}, {"faces", 52, 15, kRaise}}));
+            (std::vector<DrawnCard>{{"faces", 54, 0, kRaise}, {"faces", 52, 15, kRaise}}));
 }
 
 TEST_F(CardHandMissingTest, WithoutTheFillOrItsSetUpMarkedCardsShowWithoutOverlay) {
@@ -1054,7 +1054,7 @@ TEST_F(CardHandMissingTest, WithoutTheFillOrItsSetUpMarkedCardsShowWithoutOverla
     m_surface->ClearOps();
     EXPECT_EQ(DrawAt(view, 0, 0), 1);
     EXPECT_EQ(DrawnImages(),
-              (std::vector<Drawn>{{"faces", 0, 0, kRaise}, {"faces", 14, 15, kRaise}}));
+              (std::vector<DrawnCard>{{"faces", 0, 0, kRaise}, {"faces", 14, 15, kRaise}}));
     EXPECT_EQ(Overlays(), std::vector<Overlay>{});
     Release(view);
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_list_reference.h"
 #include "element_fixture.h"
 #include "elements/cell_grid.h"
 #include "elements/cell_list.h"
@@ -361,23 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{1, 0xe}, {2, 0xe}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The splitting rules, by the C library's own strtok, atoi and sscanf.
+// The splitting rules, by the C library's own strtok, atoi and sscanf, kept
+// to the cells a grid of `count` takes.
 std::map<int, unsigned> ReferenceCells(const std::string& text, int count) {
   std::map<int, unsigned> cells;
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
-  for (char* token = std::strtok(buffer.data(), ","); token != nullptr;
-       token = std::strtok(nullptr, ",")) {
-    std::string index = token;
-    index.erase(0, index.find_first_not_of(' '));
-    index.erase(index.find_last_not_of(' ') + 1);
-    int i = index.empty() || index.size() >= 128 ? 0 : std::atoi(index.c_str());
-    char* colourToken = std::strtok(nullptr, ";");
-    if (colourToken == nullptr) break;
-    unsigned colour = 0;
-    if (std::sscanf(colourToken, "%x", &colour) != 1) colour = 0;
-    if (i >= 0 && i < count) cells[i] = colour;
-  }
+  for (const CCellListEntry& entry : ReadCellListWithTheCLibrary(text))
+    if (entry.nIndex >= 0 && entry.nIndex < count) cells[entry.nIndex] = entry.dwColor;
   return cells;
 }
 

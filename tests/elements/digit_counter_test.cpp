@@ -20,17 +20,6 @@ constexpr int kDefaultSpacing = 5;
 constexpr int kDefaultX = 8;
 constexpr int kDefaultY = 8;
 
-// One digit picture the counter asked for.
-struct Drawn {
-  int frame;
-  int x;
-  int y;
-  bool operator==(const Drawn&) const = default;
-};
-void PrintTo(const Drawn& d, std::ostream* os) {
-  *os << "frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
-}
-
 class DigitCounterTest : public ElementTest {
  protected:
   void SetUp() override {
@@ -42,12 +31,7 @@ class DigitCounterTest : public ElementTest {
     ASSERT_TRUE(m_surface);
   }
 
-  std::vector<Drawn> DrawnDigits() {
-    std::vector<Drawn> drawn;
-    for (const RefHostDrawOp& op : Ops(m_surface.get()))
-      if (op.kind == REFHOST_OP_IMAGE) drawn.push_back({op.frame, op.x, op.y});
-    return drawn;
-  }
+  std::vector<Drawn> DrawnDigits() { return DrawnImages(m_surface.get()); }
 
   IDigitCounter* m_counter = nullptr;
   SurfacePtr m_surface;

@@ -35,6 +35,17 @@ struct ComponentReleaser {
   }
 };
 
+// One frame of a host image that an element asked to draw, and where.
+struct Drawn {
+  int frame;
+  int x;
+  int y;
+  bool operator==(const Drawn&) const = default;
+};
+inline void PrintTo(const Drawn& d, std::ostream* os) {
+  *os << "frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
+}
+
 class ElementTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,6 +106,14 @@ class ElementTest : public ::testing::Test {
     std::vector<RefHostDrawOp> ops(static_cast<size_t>(surface->GetOpCount()));
     for (size_t i = 0; i < ops.size(); ++i) surface->GetOp(static_cast<int>(i), &ops[i]);
     return ops;
+  }
+
+  // The image frames drawn on the surface, in drawing order.
+  static std::vector<Drawn> DrawnImages(IRefHostSurface* surface) {
+    std::vector<Drawn> drawn;
+    for (const RefHostDrawOp& op : Ops(surface))
+      if (op.kind == REFHOST_OP_IMAGE) drawn.push_back({op.frame, op.x, op.y});
+    return drawn;
   }
 
   // A strip of `frames` solid frames (see SolidFrameColour) in the test folder.

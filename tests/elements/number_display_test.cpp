@@ -27,18 +27,6 @@ constexpr unsigned kAutomatic = 0xFFFFFFFF;
 constexpr int kOriginX = 5;
 constexpr int kOriginY = 7;
 
-struct Drawn {
-  int frame;
-  int x;
-  int y;
-};
-bool operator==(const Drawn& a, const Drawn& b) {
-  return a.frame == b.frame && a.x == b.x && a.y == b.y;
-}
-void PrintTo(const Drawn& d, std::ostream* os) {
-  *os << "frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
-}
-
 struct Settings {
   std::string image;  // empty: not set
   int value;
@@ -77,12 +65,7 @@ class NumberDisplayTest : public ElementTest {
   }
 
   // In drawing order.
-  std::vector<Drawn> DrawnFrames() {
-    std::vector<Drawn> drawn;
-    for (const RefHostDrawOp& op : Ops(m_surface.get()))
-      if (op.kind == REFHOST_OP_IMAGE) drawn.push_back({op.frame, op.x, op.y});
-    return drawn;
-  }
+  std::vector<Drawn> DrawnFrames() { return DrawnImages(m_surface.get()); }
 
   struct FrameClip {
     int frame;

@@ -38,7 +38,7 @@ function(zelvo_module_objects target)
   endif()
 endfunction()
 
-set(ZELVO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(ZELVO_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 
 # A GoogleTest program registered as one ctest test: a Wine start per test case
 # would cost seconds each. Results go to test-results/<name>.xml for the summary.
@@ -54,7 +54,7 @@ function(zelvo_test name)
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:../test-results/${name}.xml
-           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   if(WIN32)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPREFIX=${ZELVO_WINEPREFIX};WINEDEBUG=-all")
   endif()

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "frame/exports.h"
+#include "zelvo/module_exports.h"
 #include "host_paths.h"
 
 namespace {
@@ -41,7 +41,7 @@ CHostSession::CHostSession(const std::string& configFolder) : m_programFolder(Fo
   const std::string nativeIni = configFolder + "/Zelvo.ini";
   std::ofstream(nativeIni) << "[361]\nDLL=" << factoryPath << "\n";
   const std::string ini = ToHostPath(nativeIni);
-  auto setRegistry = GetProcAs<PFN_SetDLLRegistry>(m_hModule, "SetDLLRegistry");
+  auto setRegistry = GetZelvoExport<PFN_SetDLLRegistry>(m_hModule, "SetDLLRegistry");
   if (setRegistry == nullptr || m_client->RegisterModule(m_hModule) == 0) {
     m_error = modulePath + " offers no components";
     return;
@@ -76,7 +76,7 @@ bool CHostSession::Finish() {
   m_components.clear();
   for (IRefHostSurface* surface : m_surfaces) surface->Destroy();
   m_surfaces.clear();
-  auto canUnload = GetProcAs<PFN_ZelvoDllCanUnloadNow>(m_hModule, "ZelvoDllCanUnloadNow");
+  auto canUnload = GetZelvoExport<PFN_ZelvoDllCanUnloadNow>(m_hModule, "ZelvoDllCanUnloadNow");
   if (canUnload != nullptr && canUnload() != 1) {
     m_error = "the module still holds components after every release";
     return false;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/component.h"
-#include "host/component_cast.h"
-#include "host/property_set.h"
+#include "zelvo/component.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/property_set.h"
 #include "refhost/refhost_client.h"
 #include "refhost/render_surface.h"
 
@@ -33,7 +33,7 @@ class CHostSession {
   template <class Main>
   Main* Create(int componentId) {
     IComponent* component = CreateComponent(componentId);
-    return component != nullptr ? MainFromComponent<Main>(component) : nullptr;
+    return component != nullptr ? InterfaceFromComponent<Main>(component) : nullptr;
   }
   // A fresh property set, released when the session ends.
   IPropertySet* NewProperties() { return Create<IPropertySet>(282); }

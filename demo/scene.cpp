@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "elements/card_hand_interface.h"
-#include "elements/cell_grid_interface.h"
-#include "elements/digit_counter_interface.h"
-#include "elements/number_display_interface.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
+#include "zelvo/card_hand.h"
+#include "zelvo/cell_grid.h"
+#include "zelvo/digit_counter.h"
+#include "zelvo/number_display.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -55,10 +55,9 @@ void CDemoScene::Build(const std::string& assets) {
     m_error = "the factory could not create every component";
     return;
   }
-  // The data interfaces sit one pointer after the main ones.
-  m_row = reinterpret_cast<ICardHand*>(reinterpret_cast<void**>(m_rowView) + 1);
-  m_column = reinterpret_cast<ICardHand*>(reinterpret_cast<void**>(m_columnView) + 1);
-  m_gridCells = reinterpret_cast<ICellGridData*>(reinterpret_cast<void**>(m_grid) + 1);
+  m_row = InterfaceCast<ICardHand>(m_rowView);
+  m_column = InterfaceCast<ICardHand>(m_columnView);
+  m_gridCells = InterfaceCast<ICellGridData>(m_grid);
 
   const std::string cards = assets + "\\cards@55.png";
   m_row->SetImages(cards.c_str(), nullptr);

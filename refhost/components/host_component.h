@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "components/live_host_components.h"
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 template <class Derived, class Interface = IComponent>
 class THostComponent : public Interface {

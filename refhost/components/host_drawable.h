@@ -17,9 +17,9 @@
 
 #include "components/host_component.h"
 #include "components/host_rect.h"
-#include "host/draw_surface.h"
-#include "host/element_owner.h"
-#include "host/visual_element.h"
+#include "zelvo/host/draw_surface.h"
+#include "zelvo/host/element_owner.h"
+#include "zelvo/host/visual_element.h"
 #include "zwin/win32.h"
 
 template <class Derived, class Interface>

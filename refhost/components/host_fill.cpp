@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "components/host_rect.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "components/host_drawable.h"
-#include "host/fill_element.h"
+#include "zelvo/host/fill_element.h"
 
 class CHostFill final : public THostDrawable<CHostFill, IFillElement> {
  public:

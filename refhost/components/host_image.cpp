@@ -5,7 +5,7 @@
 
 #include "components/host_files.h"
 #include "components/png_codec.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 #include "refhost/render_surface.h"
 
 namespace {

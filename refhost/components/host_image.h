@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "components/host_drawable.h"
-#include "host/image.h"
+#include "zelvo/host/image.h"
 
 class CHostImage final : public THostDrawable<CHostImage, IImage> {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 
 CHostPropertySet::CHostPropertySet() : THostComponent(ID_PROPERTY_SET) {}
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "components/host_component.h"
-#include "host/property_set.h"
+#include "zelvo/host/property_set.h"
 
 class CHostPropertySet final : public THostComponent<CHostPropertySet, IPropertySet> {
  public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/draw_surface.h"
+#include "zelvo/host/draw_surface.h"
 
 class CUpdateRegion final : public IUpdateRegion {
  public:

@@ -4,7 +4,7 @@
 #include "components/host_image.h"
 #include "components/plain_component.h"
 #include "components/property_set.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 
 IComponent* CreateHostComponent(int componentId) {
   switch (componentId) {

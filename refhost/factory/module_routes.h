@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 #include "zwin/win32.h"
 
 class CModuleRoutes {

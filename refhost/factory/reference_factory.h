@@ -9,7 +9,7 @@
 #include "components/host_component.h"
 #include "factory/fault_plan.h"
 #include "factory/module_routes.h"
-#include "host/component_factory.h"
+#include "zelvo/host/component_factory.h"
 
 class CReferenceFactory final : public THostComponent<CReferenceFactory, ComponentFactory> {
  public:

@@ -1,7 +1,7 @@
 // A card in a list: the hand's cards and the module-wide marked cards.
 #pragma once
 
-#include "elements/card_hand_interface.h"
+#include "zelvo/card_hand.h"
 
 struct CardEntry {
   Card card;

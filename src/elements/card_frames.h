@@ -1,19 +1,14 @@
-// Which frame of the card images shows a card. The faces image holds the 52 faces
-// suit by suit, then the two jokers and the back; an extra image, when it has
-// frames, replaces the last three.
+// Which image shows a card: frames of 52 or more come from the extra image, when
+// it has frames, counted from its first frame (see zelvo/cards.h).
 #pragma once
 
-#include "elements/card_hand_interface.h"
+#include "zelvo/cards.h"
 
-constexpr int kFirstJokerFrame = 52;
-constexpr int kSecondJokerFrame = 53;
-constexpr int kCardBackFrame = 54;
-constexpr int kCardFrameCount = 55;
+constexpr int kFirstJokerFrame = CARD_FRAME_FIRST_JOKER;
+constexpr int kSecondJokerFrame = CARD_FRAME_SECOND_JOKER;
+constexpr int kCardBackFrame = CARD_FRAME_BACK;
+constexpr int kCardFrameCount = CARD_FRAME_COUNT;
 
-// Anything that is not a card shows frame 0.
-int CardFrame(Card card);
-
-// A frame of 52 or more comes from the extra image, counted from its first frame.
 constexpr bool IsSpecialFrame(int frame) {
   return frame >= kFirstJokerFrame && frame < kCardFrameCount;
 }

@@ -7,8 +7,8 @@
 #include "elements/element_tail.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace {
 

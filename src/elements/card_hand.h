@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "elements/card_entry.h"
-#include "elements/card_hand_interface.h"
+#include "zelvo/card_hand.h"
 #include "elements/card_layout.h"
 #include "elements/owner_relay.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
-#include "host/fill_element.h"
-#include "host/host_component_ids.h"
-#include "host/image.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/image.h"
 #include "host/zelvo_ptr.h"
 
 class CCardHand final : public TVisualElement<CCardHand, ICardHandView>,

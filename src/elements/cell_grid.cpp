@@ -5,9 +5,9 @@
 #include "elements/cell_list.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
-#include "host/draw_surface.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/host/draw_surface.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace {
 

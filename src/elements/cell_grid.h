@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "elements/cell_grid_interface.h"
+#include "zelvo/cell_grid.h"
 #include "elements/owner_relay.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 
 class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
                         public ICellGridData,

@@ -2,11 +2,11 @@
 // positions. Its holder sets everything through operations and repaints after.
 #pragma once
 
-#include "elements/digit_counter_interface.h"
+#include "zelvo/digit_counter.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
-#include "host/host_component_ids.h"
-#include "host/image.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/image.h"
 #include "host/zelvo_ptr.h"
 
 class CDigitCounter final : public TVisualElement<CDigitCounter, IDigitCounter>,

@@ -3,8 +3,8 @@
 #include "elements/number_layout.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // whether it can show signs.
 #pragma once
 
-#include "elements/number_display_interface.h"
+#include "zelvo/number_display.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
-#include "host/host_component_ids.h"
-#include "host/image.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/image.h"
 #include "host/zelvo_ptr.h"
 
 class CNumberDisplay final : public TVisualElement<CNumberDisplay, INumberDisplay>,

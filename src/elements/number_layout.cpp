@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "elements/number_display_interface.h"
+#include "zelvo/number_display.h"
 #include "elements/wrapping.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // SetOwner. What the operations mean is the target's business.
 #pragma once
 
-#include "host/relay_target.h"
+#include "zelvo/host/relay_target.h"
 
 struct IOwnerRelay {
   virtual int Relay0() = 0;             // 0

@@ -17,9 +17,9 @@
 #include "elements/visual_element_data.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
-#include "host/draw_surface.h"
-#include "host/element_owner.h"
-#include "host/visual_element.h"
+#include "zelvo/host/draw_surface.h"
+#include "zelvo/host/element_owner.h"
+#include "zelvo/host/visual_element.h"
 
 template <class Derived, class Main>
 class TVisualElement : public Main {

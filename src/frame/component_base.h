@@ -11,7 +11,7 @@
 
 #include <type_traits>
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 #include "frame/live_component_table.h"
 #include "frame/module_lock.h"
 #include "frame/module_state.h"

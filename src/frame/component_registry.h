@@ -1,7 +1,7 @@
 // Component IDs the module offers and the creator of each, in registration order.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 constexpr unsigned MAX_REGISTERED_COMPONENTS = 512;
 

@@ -1,8 +1,7 @@
 // The module's exported functions: C linkage, the default C calling convention.
 #pragma once
 
-#include "frame/component.h"
-#include "zwin/win32.h"
+#include "zelvo/module_exports.h"
 
 #if defined(_WIN32)
 #define ZELVO_EXPORT
@@ -19,12 +18,3 @@ ZELVO_EXPORT int ZelvoDllCanUnloadNow();
 ZELVO_EXPORT void ZelvoDllFreeMap();
 ZELVO_EXPORT int ZelvoSetDllSafe(int flag);
 }
-
-// Signatures for callers that reach the exports through GetProcAddress.
-typedef IComponent* (*PFN_CreateComponent)(int componentId, int creatorId);
-typedef int (*PFN_GetComponentIDs)(int* ids, unsigned capacity);
-typedef int (*PFN_SetDLLRegistry)(const char* path);
-typedef HMODULE (*PFN_SetFactoryHandle)(HMODULE module);
-typedef int (*PFN_ZelvoDllCanUnloadNow)();
-typedef void (*PFN_ZelvoDllFreeMap)();
-typedef int (*PFN_ZelvoSetDllSafe)(int flag);

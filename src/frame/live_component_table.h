@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 struct LiveComponentInfo {
   int ComponentID;

@@ -1,8 +1,8 @@
 #include "host/component_info.h"
 
 #include "frame/module_state.h"
-#include "host/component_cast.h"
-#include "host/component_factory.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/component_factory.h"
 #include "zwin/win32.h"
 
 CComponentInfo::CComponentInfo(int componentId) {
@@ -14,7 +14,7 @@ CComponentInfo::CComponentInfo(int componentId) {
     OutputDebugStringA("Can't find CreateComponent() in ZelFact.dll or ZelFact.dll is missed\n");
     return;
   }
-  ComponentFactory* factory = MainFromComponent<ComponentFactory>(create(ID_COMPONENT_FACTORY, 0));
+  ComponentFactory* factory = InterfaceFromComponent<ComponentFactory>(create(ID_COMPONENT_FACTORY, 0));
   if (factory == nullptr) {
     OutputDebugStringA("Invoke CreateComponent() in ZelFact.dll return null.\n");
     return;

@@ -6,7 +6,7 @@
 #include "frame/diagnostics.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
-#include "host/component_cast.h"
+#include "zelvo/component_cast.h"
 #include "host/path_routines.h"
 
 namespace {
@@ -64,7 +64,7 @@ ComponentFactory* CreateFactoryObject(HMODULE module, int componentId) {
   if (component == nullptr)
     LogHostError("[Zelvo_Error] CreateComponent(ComponentId=%u) return null.\n",
                  static_cast<unsigned>(componentId));
-  return MainFromComponent<ComponentFactory>(component);
+  return InterfaceFromComponent<ComponentFactory>(component);
 }
 
 HMODULE LoadFactoryModule(const char* configPath) {

@@ -1,7 +1,7 @@
 // Finding and loading the host's factory module and obtaining its factory object.
 #pragma once
 
-#include "host/component_factory.h"
+#include "zelvo/host/component_factory.h"
 #include "zwin/win32.h"
 
 // The factory object from the module given by SetFactoryHandle or named by the

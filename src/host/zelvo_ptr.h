@@ -10,8 +10,8 @@
 
 #include "frame/diagnostics.h"
 #include "frame/module_state.h"
-#include "host/component_cast.h"
-#include "host/component_factory.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/component_factory.h"
 #include "host/factory_location.h"
 
 template <class T, int ComponentId>
@@ -29,7 +29,7 @@ class TZelvoPtr {
   // component; everything else is released here.
   virtual ~TZelvoPtr() {
     if constexpr (!kHoldsFactory) {
-      if (m_pComponent != nullptr) ComponentFromMain(m_pComponent)->Release(0);
+      if (m_pComponent != nullptr) ComponentFromInterface(m_pComponent)->Release(0);
       m_pComponent = nullptr;
     }
   }
@@ -44,9 +44,9 @@ class TZelvoPtr {
   void Create(const char* configPath, int componentId) {
     m_pFactory = LoadComponentFactory(configPath);
     if (m_pFactory == nullptr) return;
-    m_pComponent = MainFromComponent<T>(m_pFactory->CreateComponentById(componentId, configPath));
+    m_pComponent = InterfaceFromComponent<T>(m_pFactory->CreateComponentById(componentId, configPath));
     if (m_pComponent != nullptr)
-      ComponentFromMain(m_pComponent)->SetAutoRelease(kHoldsFactory ? 1 : 0);
+      ComponentFromInterface(m_pComponent)->SetAutoRelease(kHoldsFactory ? 1 : 0);
   }
 
   T* m_pComponent = nullptr;

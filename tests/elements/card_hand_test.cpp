@@ -11,10 +11,10 @@
 #include "element_fixture.h"
 #include "elements/card_hand.h"
 #include "elements/card_marks.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
-#include "host/relay_target.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/host/relay_target.h"
 #include "host/zelvo_ptr.h"
 #include "recording_owner.h"
 #include "slot_of.h"
@@ -92,7 +92,7 @@ class CardHandTest : public ElementTest {
     ElementTest::SetUp();
     m_view = NewHand();
     ASSERT_NE(m_view, nullptr);
-    m_hand = CardHandOf(m_view);
+    m_hand = InterfaceCast<ICardHand>(m_view);
     m_surface = NewSurface(400, 300);
     ASSERT_TRUE(m_surface);
   }
@@ -104,7 +104,7 @@ class CardHandTest : public ElementTest {
 
   ICardHandView* NewHand() {
     ICardHandView* view = Create<ICardHandView>(ID_CARD_HAND);
-    if (view != nullptr) CardHandOf(view)->SetImages(s_faces.c_str(), nullptr);
+    if (view != nullptr) InterfaceCast<ICardHand>(view)->SetImages(s_faces.c_str(), nullptr);
     return view;
   }
 
@@ -175,16 +175,16 @@ std::string CardHandTest::s_faces;
 std::string CardHandTest::s_specials;
 
 TEST_F(CardHandTest, TheHostFindsTheViewTheDataInterfaceAndIComponentInThatOrder) {
-  IComponent* component = ComponentFromMain(m_view);
+  IComponent* component = ComponentFromInterface(m_view);
   auto* object = static_cast<CCardHand*>(static_cast<TComponentBase<CCardHand>*>(component));
   const char* start = reinterpret_cast<const char*>(object);
   const std::ptrdiff_t pointer = static_cast<std::ptrdiff_t>(sizeof(void*));
   EXPECT_EQ(reinterpret_cast<const char*>(static_cast<ICardHandView*>(object)) - start, 0);
   EXPECT_EQ(reinterpret_cast<const char*>(static_cast<ICardHand*>(object)) - start, pointer);
   EXPECT_EQ(reinterpret_cast<const char*>(static_cast<IComponent*>(object)) - start, 2 * pointer);
-  EXPECT_EQ(MainFromComponent<ICardHandView>(component), static_cast<ICardHandView*>(object));
-  EXPECT_EQ(ComponentFromMain(MainFromComponent<ICardHandView>(component)), component);
-  EXPECT_EQ(CardHandOf(m_view), static_cast<ICardHand*>(object));
+  EXPECT_EQ(InterfaceFromComponent<ICardHandView>(component), static_cast<ICardHandView*>(object));
+  EXPECT_EQ(ComponentFromInterface(InterfaceFromComponent<ICardHandView>(component)), component);
+  EXPECT_EQ(InterfaceCast<ICardHand>(m_view), static_cast<ICardHand*>(object));
   EXPECT_EQ(component->GetComponentID(), ID_CARD_HAND);
 }
 
@@ -264,9 +264,9 @@ TEST_F(CardHandTest, ANewHandKeepsItsDefaultSizeUntilItsFirstLayout) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->GetWidth(), 86);
   EXPECT_EQ(fresh->GetHeight(), 111);
-  EXPECT_EQ(CardHandOf(fresh)->GetHorizontal(), 1);
-  EXPECT_EQ(CardHandOf(fresh)->GetForwardOrder(), 1);
-  EXPECT_EQ(CardHandOf(fresh)->GetCards(nullptr, 0), 0);
+  EXPECT_EQ(InterfaceCast<ICardHand>(fresh)->GetHorizontal(), 1);
+  EXPECT_EQ(InterfaceCast<ICardHand>(fresh)->GetForwardOrder(), 1);
+  EXPECT_EQ(InterfaceCast<ICardHand>(fresh)->GetCards(nullptr, 0), 0);
   fresh->SetAlpha(100);
   EXPECT_EQ(fresh->GetAlpha(), 255);
 }
@@ -311,9 +311,9 @@ TEST_F(CardHandTest, AnExtraImageWithFramesShowsTheJokersAndTheBack) {
     ICardHandView* view = NewHand();
     ASSERT_NE(view, nullptr);
     if (c.extra != nullptr)
-      CardHandOf(view)->SetImages(
+      InterfaceCast<ICardHand>(view)->SetImages(
           nullptr, std::string(c.extra) == "specials" ? s_specials.c_str() : missing.c_str());
-    Deal(CardHandOf(view), {c.card});
+    Deal(InterfaceCast<ICardHand>(view), {c.card});
     m_surface->ClearOps();
     DrawAt(view, 0, 0);
     EXPECT_EQ(DrawnImages(), (std::vector<DrawnCard>{c.drawn}));
@@ -483,7 +483,7 @@ TEST_F(CardHandTest, MarkedCardsCarryTheOverlayInEveryHand) {
   ICardHandView* other = NewHand();
   ASSERT_NE(other, nullptr);
   Deal(m_hand, {kD, kB, kJoker});
-  Deal(CardHandOf(other), {kJoker, kA});
+  Deal(InterfaceCast<ICardHand>(other), {kJoker, kA});
   Mark(m_view, "[4,13];[0,14]");
 
   DrawAt(m_view, 0, 0);
@@ -514,7 +514,7 @@ TEST_F(CardHandTest, TheMarkColourChangesTheColourButNotTheAlpha) {
   ICardHandView* other = NewHand();
   ASSERT_NE(other, nullptr);
   Deal(m_hand, {kA});
-  Deal(CardHandOf(other), {kA});
+  Deal(InterfaceCast<ICardHand>(other), {kA});
   {
     CPropertiesPtr properties;
     ASSERT_TRUE(properties);
@@ -554,8 +554,8 @@ class SnapshotOwner : public RecordingOwner {
     RefHostDrawOp op;
     for (int i = 0; m_pSurface->GetOp(i, &op); ++i)
       if (op.kind == REFHOST_OP_FILL) overlay = op.colour;
-    snapshots.push_back({view->GetWidth(), view->GetHeight(), CardHandOf(view)->GetHorizontal(),
-                         CardHandOf(view)->GetForwardOrder(), overlay});
+    snapshots.push_back({view->GetWidth(), view->GetHeight(), InterfaceCast<ICardHand>(view)->GetHorizontal(),
+                         InterfaceCast<ICardHand>(view)->GetForwardOrder(), overlay});
     return RecordingOwner::OnRectChanged(element, visibleRect);
   }
 
@@ -576,7 +576,7 @@ void PrintTo(const SnapshotOwner::Snapshot& s, std::ostream* os) {
 TEST_F(CardHandTest, PropertiesApplyInTheirFixedOrder) {
   ICardHandView* view = Create<ICardHandView>(ID_CARD_HAND);
   ASSERT_NE(view, nullptr);
-  ICardHand* hand = CardHandOf(view);
+  ICardHand* hand = InterfaceCast<ICardHand>(view);
   Deal(hand, {kA, kB});  // before any image: cards of no size
   SnapshotOwner owner(m_surface.get());
   view->SetOwner(&owner, nullptr);
@@ -899,7 +899,7 @@ class FakeRelayTarget : public IRelayTarget {
 
 TEST_F(CardHandTest, TheRelayForwardsToTheTargetAndNamesTheHandItself) {
   auto* object =
-      static_cast<CCardHand*>(static_cast<TComponentBase<CCardHand>*>(ComponentFromMain(m_view)));
+      static_cast<CCardHand*>(static_cast<TComponentBase<CCardHand>*>(ComponentFromInterface(m_view)));
   IOwnerRelay* relay = static_cast<IOwnerRelay*>(object);
   EXPECT_EQ(relay->Relay0(), 0);
   EXPECT_EQ(relay->Relay1(5), 0);
@@ -982,13 +982,13 @@ class CardHandMissingTest : public CardHandTest {
     fail();
     ICardHandView* view = Create<ICardHandView>(ID_CARD_HAND);
     m_client->Reset();
-    if (view != nullptr) CardHandOf(view)->SetImages(s_faces.c_str(), s_specials.c_str());
+    if (view != nullptr) InterfaceCast<ICardHand>(view)->SetImages(s_faces.c_str(), s_specials.c_str());
     return view;
   }
 
   // Every operation, with ordinary arguments: none may fail for want of a host part.
   void ExerciseEverything(ICardHandView* view) {
-    ICardHand* hand = CardHandOf(view);
+    ICardHand* hand = InterfaceCast<ICardHand>(view);
     Deal(hand, {kA, kBack, kJoker});
     hand->AddCard(PackCard(kD));
     hand->ToggleSelectAt(2);
@@ -1018,7 +1018,7 @@ TEST_F(CardHandMissingTest, WithoutTheFacesCardsHaveNoSizeAndNothingIsDrawn) {
   ICardHandView* view = HandWithout([&] { m_client->FailNthCreation(1); });
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(m_client->LiveCount(ID_IMAGE), 1);
-  Deal(CardHandOf(view), {kA, kB, kJoker});
+  Deal(InterfaceCast<ICardHand>(view), {kA, kB, kJoker});
   EXPECT_EQ(view->GetWidth(), 30) << "the gaps alone";
   EXPECT_EQ(view->GetHeight(), kRaise);
   EXPECT_EQ(view->DrawClipped(m_surface.get(), 0, 0, &m_whole), 0);
@@ -1034,7 +1034,7 @@ TEST_F(CardHandMissingTest, WithoutTheExtraImageEveryFrameComesFromTheFaces) {
   ICardHandView* view = HandWithout([&] { m_client->FailNthCreation(2); });
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(m_client->LiveCount(ID_IMAGE), 1);
-  Deal(CardHandOf(view), {kBack, kJoker});
+  Deal(InterfaceCast<ICardHand>(view), {kBack, kJoker});
   DrawAt(view, 0, 0);
   EXPECT_EQ(DrawnImages(),
             (std::vector<DrawnCard>{{"faces", 54, 0, kRaise}, {"faces", 52, 15, kRaise}}));
@@ -1049,7 +1049,7 @@ TEST_F(CardHandMissingTest, WithoutTheFillOrItsSetUpMarkedCardsShowWithoutOverla
     SCOPED_TRACE(c.name);
     ICardHandView* view = HandWithout([&] { m_client->FailComponent(c.failing, 1); });
     ASSERT_NE(view, nullptr);
-    Deal(CardHandOf(view), {kA, kB});
+    Deal(InterfaceCast<ICardHand>(view), {kA, kB});
     Mark(view, "[1,1];[2,2]");
     m_surface->ClearOps();
     EXPECT_EQ(DrawAt(view, 0, 0), 1);
@@ -1082,7 +1082,7 @@ TEST_F(CardHandMissingTest, AHandWithoutAnyHostComponentStillAnswersEverything) 
     ICardHandView* view = HandWithout(c.fail);
     ASSERT_NE(view, nullptr);
     ExerciseEverything(view);
-    EXPECT_EQ(CardHandOf(view)->GetCards(nullptr, 0), 0);
+    EXPECT_EQ(InterfaceCast<ICardHand>(view)->GetCards(nullptr, 0), 0);
     Release(view);
   }
 }

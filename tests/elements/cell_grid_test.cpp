@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "cell_list_reference.h"
+#include "zelvo/number_display.h"
 #include "element_fixture.h"
 #include "elements/cell_grid.h"
 #include "elements/cell_list.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
-#include "host/relay_target.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/host/relay_target.h"
 #include "recording_owner.h"
 #include "slot_of.h"
 
@@ -66,7 +67,7 @@ class CellGridTest : public ElementTest {
     ElementTest::SetUp();
     m_grid = Create<ICellGrid>(ID_CELL_GRID);
     ASSERT_NE(m_grid, nullptr);
-    m_data = CellGridDataOf(m_grid);
+    m_data = InterfaceCast<ICellGridData>(m_grid);
     m_surface = NewSurface(200, 100);
     ASSERT_TRUE(m_surface);
   }
@@ -74,7 +75,7 @@ class CellGridTest : public ElementTest {
   typedef std::unique_ptr<IComponent, ComponentReleaser> SetHolder;
   SetHolder NewSet() { return SetHolder(m_client->CreateComponent(ID_PROPERTY_SET, 0)); }
   static IPropertySet* Props(const SetHolder& set) {
-    return MainFromComponent<IPropertySet>(set.get());
+    return InterfaceFromComponent<IPropertySet>(set.get());
   }
 
   int Apply(const Geometry& g) {
@@ -121,7 +122,7 @@ class CellGridTest : public ElementTest {
 };
 
 CCellGrid* ObjectOf(ICellGrid* grid) {
-  return static_cast<CCellGrid*>(static_cast<TComponentBase<CCellGrid>*>(ComponentFromMain(grid)));
+  return static_cast<CCellGrid*>(static_cast<TComponentBase<CCellGrid>*>(ComponentFromInterface(grid)));
 }
 
 // ---- Layout the host relies on ---------------------------------------------
@@ -136,10 +137,12 @@ TEST_F(CellGridTest, MainInterfaceDataInterfaceAndIComponentFollowOnePointerApar
             static_cast<std::ptrdiff_t>(2 * sizeof(void*)));
   EXPECT_EQ(static_cast<ICellGrid*>(object), m_grid);
   EXPECT_EQ(m_data, static_cast<ICellGridData*>(object));
-  IComponent* component = ComponentFromMain(m_grid);
-  EXPECT_EQ(MainFromComponent<ICellGrid>(component), m_grid);
+  IComponent* component = ComponentFromInterface(m_grid);
+  EXPECT_EQ(InterfaceFromComponent<ICellGrid>(component), m_grid);
   EXPECT_EQ(component->GetComponentID(), ID_CELL_GRID);
-  EXPECT_EQ(CellGridDataOf(nullptr), nullptr);
+  EXPECT_EQ(InterfaceCast<ICellGridData>(static_cast<ICellGrid*>(nullptr)), nullptr);
+  EXPECT_EQ(ComponentAs<ICellGridData>(component), m_data);
+  EXPECT_EQ(ComponentAs<INumberDisplay>(component), nullptr);
 }
 
 TEST(CellGridSlots, ICellGrid) {

@@ -7,7 +7,7 @@
 
 #include "element_fixture.h"
 #include "elements/digit_counter.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 #include "recording_owner.h"
 #include "slot_of.h"
 
@@ -178,7 +178,7 @@ TEST_F(DigitCounterTest, ReleasingTheCounterReleasesItsImage) {
 }
 
 TEST_F(DigitCounterTest, TheHostFindsTheMainInterfaceOnePointerBeforeIComponent) {
-  IComponent* component = ComponentFromMain(m_counter);
+  IComponent* component = ComponentFromInterface(m_counter);
   auto* object =
       static_cast<CDigitCounter*>(static_cast<TComponentBase<CDigitCounter>*>(component));
   EXPECT_EQ(static_cast<void*>(static_cast<IDigitCounter*>(object)), static_cast<void*>(object));

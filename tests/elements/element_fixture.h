@@ -13,7 +13,7 @@
 
 #include "debug_capture.h"
 #include "frame/exports.h"
-#include "host/component_cast.h"
+#include "zelvo/component_cast.h"
 #include "png_strip.h"
 #include "refhost/refhost_client.h"
 #include "refhost/render_surface.h"
@@ -77,7 +77,7 @@ class ElementTest : public ::testing::Test {
     IComponent* component = CreateComponent(id, 0);
     if (component == nullptr) return nullptr;
     m_elements.emplace_back(component);
-    return MainFromComponent<Main>(component);
+    return InterfaceFromComponent<Main>(component);
   }
 
   // Creates host component `id` through the reference factory, released at the
@@ -87,13 +87,13 @@ class ElementTest : public ::testing::Test {
     IComponent* component = m_client->CreateComponent(id, 0);
     if (component == nullptr) return nullptr;
     m_elements.emplace_back(component);
-    return MainFromComponent<Main>(component);
+    return InterfaceFromComponent<Main>(component);
   }
 
   // Releases an element early (for tests of what release gives back).
   template <class Main>
   void Release(Main* element) {
-    IComponent* component = ComponentFromMain(element);
+    IComponent* component = ComponentFromInterface(element);
     for (auto& held : m_elements)
       if (held.get() == component) held.reset();
   }

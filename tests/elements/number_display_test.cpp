@@ -12,9 +12,9 @@
 
 #include "element_fixture.h"
 #include "elements/number_display.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 #include "recording_owner.h"
 #include "slot_of.h"
 
@@ -48,7 +48,7 @@ class NumberDisplayTest : public ElementTest {
   typedef std::unique_ptr<IComponent, ComponentReleaser> SetHolder;
   SetHolder NewSet() { return SetHolder(m_client->CreateComponent(ID_PROPERTY_SET, 0)); }
   static IPropertySet* Props(const SetHolder& set) {
-    return MainFromComponent<IPropertySet>(set.get());
+    return InterfaceFromComponent<IPropertySet>(set.get());
   }
 
   std::string Image(int frames) { return Strip("frames", frames, kFrameWidth, kFrameHeight); }
@@ -90,13 +90,13 @@ class NumberDisplayTest : public ElementTest {
 // ---- Layout the host relies on ---------------------------------------------
 
 TEST_F(NumberDisplayTest, TheHostFindsTheMainInterfaceOnePointerBeforeIComponent) {
-  IComponent* component = ComponentFromMain(m_display);
+  IComponent* component = ComponentFromInterface(m_display);
   auto* object =
       static_cast<CNumberDisplay*>(static_cast<TComponentBase<CNumberDisplay>*>(component));
   EXPECT_EQ(static_cast<void*>(static_cast<INumberDisplay*>(object)), static_cast<void*>(object));
   EXPECT_EQ(reinterpret_cast<char*>(component) - reinterpret_cast<char*>(object),
             static_cast<std::ptrdiff_t>(sizeof(void*)));
-  EXPECT_EQ(MainFromComponent<INumberDisplay>(component), m_display);
+  EXPECT_EQ(InterfaceFromComponent<INumberDisplay>(component), m_display);
   EXPECT_EQ(component->GetComponentID(), ID_NUMBER_DISPLAY);
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "element_fixture.h"
-#include "elements/card_hand_interface.h"
-#include "elements/cell_grid_interface.h"
-#include "elements/digit_counter_interface.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/card_hand.h"
+#include "zelvo/cell_grid.h"
+#include "zelvo/digit_counter.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace zelvo_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "element_owner_base.h"
-#include "host/element_owner.h"
+#include "zelvo/host/element_owner.h"
 
 namespace zelvo_test {
 

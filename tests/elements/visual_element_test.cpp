@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "element_fixture.h"
-#include "elements/card_hand_interface.h"
-#include "elements/cell_grid_interface.h"
-#include "elements/digit_counter_interface.h"
-#include "elements/number_display_interface.h"
+#include "zelvo/card_hand.h"
+#include "zelvo/cell_grid.h"
+#include "zelvo/digit_counter.h"
+#include "zelvo/number_display.h"
 #include "frame/module_state.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 #include "recording_owner.h"
 
 namespace zelvo_test {

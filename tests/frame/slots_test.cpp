@@ -1,7 +1,7 @@
 // Slot positions of the frame's interfaces, from the compiler's own numbering.
 #include <gtest/gtest.h>
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 #include "probe_module/probe_component.h"
 #include "slot_of.h"
 

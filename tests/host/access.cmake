@@ -12,14 +12,13 @@ set_target_properties(HostProbe PROPERTIES SUFFIX ".dll")
 # Factory modules named ZelFact.dll that go wrong, each in a folder of its own.
 foreach(kind noexport null)
   add_library(fake_factory_${kind} SHARED fake_factory/fake_factory.cpp)
-  target_include_directories(fake_factory_${kind} PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(fake_factory_${kind} PRIVATE zwin32)
+  target_link_libraries(fake_factory_${kind} PRIVATE zelvo_sdk)
   zelvo_code(fake_factory_${kind})
   zelvo_module(fake_factory_${kind} DEF ${CMAKE_CURRENT_LIST_DIR}/fake_factory/fake_${kind}.def)
   set_target_properties(fake_factory_${kind} PROPERTIES
     OUTPUT_NAME ZelFact SUFFIX ".dll"
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/fake_${kind}
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/fake_${kind}
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/fake_${kind}
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/fake_${kind}
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fake_${kind})
 endforeach()
 target_compile_definitions(fake_factory_null PRIVATE FAKE_FACTORY_RETURNS_NULL)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/exports.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 #include "host_access_fixture.h"
 #include "host_probe/host_probe.h"
 #include "loaded_module.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "host/fill_element.h"
-#include "host/host_component_ids.h"
-#include "host/image.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/image.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 #include "host_access_fixture.h"
 #include "refhost/refhost_client.h"
 
@@ -143,7 +143,7 @@ TEST_F(ZelvoPtrTest, AFactoryPointerMarksTheFactoryAutoReleaseAndLeavesItSo) {
   {
     CFactoryPtr pointer;
     ASSERT_TRUE(pointer);
-    EXPECT_EQ(ComponentFromMain(pointer.Get()), factory);
+    EXPECT_EQ(ComponentFromInterface(pointer.Get()), factory);
     EXPECT_EQ(factory->GetAutoRelease(), 1);
   }
   EXPECT_EQ(factory->GetAutoRelease(), 1);
@@ -171,7 +171,7 @@ TYPED_TEST(ZelvoPtrKindsTest, HoldsTheMainInterfaceAndReleasesTheComponentOnce) 
   {
     TZelvoPtr<typename TypeParam::Interface, id> held;
     ASSERT_TRUE(held);
-    IComponent* component = ComponentFromMain(held.Get());
+    IComponent* component = ComponentFromInterface(held.Get());
     EXPECT_EQ(component->GetComponentID(), id);
     EXPECT_EQ(component->GetAutoRelease(), 0);
     EXPECT_EQ(this->m_client->LiveCount(id), 1);

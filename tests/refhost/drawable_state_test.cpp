@@ -8,7 +8,7 @@
 
 #include "components/host_fill.h"
 #include "components/host_image.h"
-#include "host/component_cast.h"
+#include "zelvo/component_cast.h"
 #include "refhost_test_util.h"
 
 namespace zelvo_test {
@@ -59,8 +59,8 @@ TYPED_TEST(HostDrawableTest, IComponentLiesOnePointerAfterTheMainInterface) {
   IComponent* component = this->m_drawable->AsComponent();
   EXPECT_EQ(reinterpret_cast<char*>(component) - reinterpret_cast<char*>(main),
             static_cast<std::ptrdiff_t>(sizeof(void*)));
-  EXPECT_EQ(MainFromComponent<Interface>(component), main);
-  EXPECT_EQ(ComponentFromMain(main), component);
+  EXPECT_EQ(InterfaceFromComponent<Interface>(component), main);
+  EXPECT_EQ(ComponentFromInterface(main), component);
 }
 
 TYPED_TEST(HostDrawableTest, StartsVisibleOpaqueUntaggedAndUnclipped) {

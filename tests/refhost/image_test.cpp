@@ -11,8 +11,8 @@
 
 #include "components/live_host_components.h"
 #include "components/property_set.h"
-#include "host/host_component_ids.h"
-#include "host/property_ids.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/property_ids.h"
 #include "refhost/reserved_surface_slots.h"
 #include "refhost_test_util.h"
 

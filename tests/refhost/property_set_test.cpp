@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "components/live_host_components.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 
 namespace zelvo_test {
 namespace {

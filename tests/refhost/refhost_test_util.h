@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "element_owner_base.h"
-#include "host/draw_surface.h"
-#include "host/element_owner.h"
+#include "zelvo/host/draw_surface.h"
+#include "zelvo/host/element_owner.h"
 #include "refhost/render_surface.h"
 #include "refhost/reserved_surface_slots.h"
 #include "test_folder.h"

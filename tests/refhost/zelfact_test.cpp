@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "components/host_image.h"
-#include "host/component_cast.h"
-#include "host/fill_element.h"
-#include "host/host_component_ids.h"
-#include "host/image.h"
-#include "host/property_ids.h"
-#include "host/property_set.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/image.h"
+#include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 #include "loaded_module.h"
 #include "refhost/refhost_client.h"
 #include "refhost_test_util.h"
@@ -42,11 +42,11 @@ class ZelFactTest : public ::testing::Test {
   }
   template <class T>
   T* Create(int componentId) {
-    return MainFromComponent<T>(m_client->CreateComponent(componentId, 0));
+    return InterfaceFromComponent<T>(m_client->CreateComponent(componentId, 0));
   }
   template <class T>
   void Release(T* main) {
-    ComponentFromMain(main)->Release(0);
+    ComponentFromInterface(main)->Release(0);
   }
   // A 2 x 1 strip of two frames: red, then green.
   std::string TwoFrames() {

@@ -9,36 +9,10 @@
 #if defined(_WIN32)
 
 // OutputDebugStringA raises this exception; a vectored handler sees it before any
-// frame-based one. Declared here because this file must not include <windows.h>.
+// frame-based one.
 namespace {
-
 constexpr DWORD kDebugPrintException = 0x40010006;
-constexpr LONG kContinueExecution = -1;
-constexpr LONG kContinueSearch = 0;
-
-struct EXCEPTION_RECORD {
-  DWORD ExceptionCode;
-  DWORD ExceptionFlags;
-  EXCEPTION_RECORD* ExceptionRecord;
-  void* ExceptionAddress;
-  DWORD NumberParameters;
-  ULONG_PTR ExceptionInformation[15];
-};
-
-struct EXCEPTION_POINTERS {
-  EXCEPTION_RECORD* ExceptionRecord;
-  void* ContextRecord;
-};
-
-typedef LONG(WINAPI* VectoredHandler)(EXCEPTION_POINTERS* pointers);
-
 }  // namespace
-
-extern "C" {
-__declspec(dllimport) void* WINAPI
-    AddVectoredExceptionHandler(unsigned long first, VectoredHandler handler);
-__declspec(dllimport) unsigned long WINAPI RemoveVectoredExceptionHandler(void* handle);
-}
 
 #else
 
@@ -79,10 +53,10 @@ void Record(const char* text) {
 LONG WINAPI OnException(EXCEPTION_POINTERS* pointers) {
   const EXCEPTION_RECORD* record = pointers->ExceptionRecord;
   if (record->ExceptionCode != kDebugPrintException || record->NumberParameters < 2) {
-    return kContinueSearch;
+    return EXCEPTION_CONTINUE_SEARCH;
   }
   Record(reinterpret_cast<const char*>(record->ExceptionInformation[1]));
-  return kContinueExecution;
+  return EXCEPTION_CONTINUE_EXECUTION;
 }
 #else
 void OnDebugText(const char* text, void*) { Record(text); }

@@ -2,7 +2,7 @@
 // from and implement only the two notifications.
 #pragma once
 
-#include "host/element_owner.h"
+#include "zelvo/host/element_owner.h"
 
 namespace zelvo_test {
 

@@ -1,20 +1,18 @@
 // The few Win32 types and functions the module and the reference host use.
 //
-// On Windows these declarations bind to the real kernel32/user32 exports; on Linux
-// they bind to libzwin32, our stand-in that follows the same rules. Nothing here
-// includes a system Win32 header, so these are the only Win32 declarations in a
-// translation unit: never include <windows.h> next to this file.
+// On Windows this is the system's own <windows.h>. On Linux these declarations
+// bind to libzwin32, our stand-in that follows the same rules; nothing here
+// includes a system Win32 header there.
 #pragma once
 
 #include <cstdint>
 
 #if defined(_WIN32)
-#define WINAPI __stdcall
-#define ZWIN_API
+#include <windows.h>
 #else
+
 #define WINAPI
 #define ZWIN_API __attribute__((visibility("default")))
-#endif
 
 extern "C" {
 
@@ -102,6 +100,8 @@ ZWIN_API BOOL WINAPI CopyRect(LPRECT dst, const RECT* src);
 ZWIN_API BOOL WINAPI OffsetRect(LPRECT rect, int dx, int dy);
 
 }  // extern "C"
+
+#endif  // _WIN32
 
 // GetProcAddress hands back a generic function pointer; callers know the real type.
 template <class Fn>

@@ -3,7 +3,7 @@
 // observing what the module asked for. Used by tests and by the demo.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 #include "refhost/render_surface.h"
 #include "zwin/win32.h"
 

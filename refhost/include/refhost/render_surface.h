@@ -17,7 +17,7 @@
 // module boundaries, so they take only ints, pointers and the POD structs below.
 #pragma once
 
-#include "host/draw_surface.h"
+#include "zelvo/host/draw_surface.h"
 #include "zwin/win32.h"
 
 // What RefHostSurfaceSignature answers.

@@ -2,7 +2,7 @@
 // surface class (the reference host's own and those of tests).
 #pragma once
 
-#include "host/draw_surface.h"
+#include "zelvo/host/draw_surface.h"
 
 template <class Interface>
 class TReservedSurfaceSlots : public Interface {

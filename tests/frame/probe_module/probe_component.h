@@ -1,7 +1,7 @@
 // The test module's component interface, as a host sees it.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 #include "zwin/win32.h"
 
 constexpr int ID_PROBE = 101;

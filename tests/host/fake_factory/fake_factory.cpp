@@ -1,6 +1,6 @@
 // Factory modules that go wrong: one without the CreateComponent export, one
 // whose CreateComponent has nothing to give.
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 #if defined(_WIN32)
 #define FAKE_EXPORT

@@ -1,10 +1,10 @@
 // A module built from the real frame and host access, with components that hold
 // host services the way the module's components do.
 #include "host_probe.h"
-#include "elements/digit_counter_interface.h"
+#include "zelvo/digit_counter.h"
 #include "frame/component_base.h"
 #include "frame/component_registration.h"
-#include "host/host_component_ids.h"
+#include "zelvo/component_ids.h"
 #include "host/zelvo_ptr.h"
 
 namespace {

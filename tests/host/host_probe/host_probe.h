@@ -1,7 +1,7 @@
 // The test module's components that a host test talks to by slot.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 constexpr int ID_PROBE_BARE = 101;
 constexpr int ID_PROBE_HOLDING = 102;

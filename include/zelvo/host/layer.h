@@ -4,8 +4,8 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
 
 struct IPropertySet;
 

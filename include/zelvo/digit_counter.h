@@ -2,8 +2,8 @@
 // pictures from one host image whose frames 0 to 9 are the digits.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
 
 struct IDigitCounter : IVisualElement {
   virtual void SetValue(int value) = 0;                                      // 17
@@ -23,4 +23,5 @@ struct IDigitCounter : IVisualElement {
 template <>
 struct TComponentLayout<IDigitCounter> {
   static constexpr int kInterfacesBefore = 1;
+  static constexpr int kComponentId = 839;
 };

@@ -2,8 +2,8 @@
 // module's exported CreateComponent.
 #pragma once
 
-#include "frame/component.h"
-#include "zwin/win32.h"
+#include "zelvo/component.h"
+#include "zelvo/win32_types.h"
 
 class CComponentInfo;
 

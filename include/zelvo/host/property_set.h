@@ -10,7 +10,7 @@
 // are ignored by callers.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 struct IPropertySet : IComponent {
   virtual int SetByte(int id, unsigned char value) = 0;                   // 5

@@ -3,31 +3,12 @@
 // one pointer after it, edits the card list. IComponent follows both.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
-#include "zwin/win32.h"
+#include "zelvo/cards.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
+#include "zelvo/win32_types.h"
 
 struct IPropertySet;
-
-// Two bytes, packed, in the arrays the interfaces pass.
-struct Card {
-  signed char suit;
-  signed char rank;
-};
-static_assert(sizeof(Card) == 2, "cards travel as packed byte pairs");
-
-// A single card travels in the low 16 bits of an int: suit in the low byte, rank
-// in the next; the upper bits mean nothing.
-constexpr int PackCard(Card card) {
-  return static_cast<int>(static_cast<unsigned char>(card.suit) |
-                          (static_cast<unsigned>(static_cast<unsigned char>(card.rank)) << 8));
-}
-constexpr Card UnpackCard(int value) {
-  unsigned bits = static_cast<unsigned>(value);
-  return Card{static_cast<signed char>(bits & 0xFFu),
-              static_cast<signed char>((bits >> 8) & 0xFFu)};
-}
-constexpr bool SameCard(Card a, Card b) { return a.suit == b.suit && a.rank == b.rank; }
 
 struct ICardHandView : IVisualElement {
   virtual void ApplyProperties(IPropertySet* properties) = 0;  // 17
@@ -71,10 +52,12 @@ struct ICardHand {
 template <>
 struct TComponentLayout<ICardHandView> {
   static constexpr int kInterfacesBefore = 2;
+  static constexpr int kComponentId = 926;
 };
 
 // The data interface of the same object, one pointer after the view.
-inline ICardHand* CardHandOf(ICardHandView* view) {
-  if (view == nullptr) return nullptr;
-  return reinterpret_cast<ICardHand*>(reinterpret_cast<char*>(view) + sizeof(void*));
-}
+template <>
+struct TComponentLayout<ICardHand> {
+  static constexpr int kInterfacesBefore = 1;
+  static constexpr int kComponentId = 926;
+};

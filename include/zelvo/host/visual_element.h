@@ -3,7 +3,7 @@
 // shows and paints any drawable through these alone, so their order is fixed.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 struct IDrawSurface;
 struct IElementOwner;

@@ -5,7 +5,7 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 struct IControlEventSink;
 struct IHostControl;

@@ -6,8 +6,8 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "frame/component.h"
-#include "zwin/win32.h"
+#include "zelvo/component.h"
+#include "zelvo/win32_types.h"
 
 struct IVisualControl;
 

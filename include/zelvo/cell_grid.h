@@ -2,8 +2,8 @@
 // either filled with its colour or left undrawn, and the cell data beside it.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
 
 struct IPropertySet;
 
@@ -31,9 +31,11 @@ struct ICellGridData {
 template <>
 struct TComponentLayout<ICellGrid> {
   static constexpr int kInterfacesBefore = 2;
+  static constexpr int kComponentId = 1051;
 };
 
-inline ICellGridData* CellGridDataOf(ICellGrid* grid) {
-  if (grid == nullptr) return nullptr;
-  return reinterpret_cast<ICellGridData*>(reinterpret_cast<char*>(grid) + sizeof(void*));
-}
+template <>
+struct TComponentLayout<ICellGridData> {
+  static constexpr int kInterfacesBefore = 1;
+  static constexpr int kComponentId = 1051;
+};

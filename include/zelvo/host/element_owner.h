@@ -2,7 +2,7 @@
 // argument of IVisualElement::SetOwner. Elements rely on no result of either call.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 struct IVisualElement;
 

@@ -6,7 +6,7 @@
 // are declared int and ignored by callers.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 struct ITooltipService {
   // text may carry the service's markup; style is the host's.

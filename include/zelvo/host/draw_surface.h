@@ -3,7 +3,7 @@
 // passed through uninterpreted.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 struct IUpdateRegion;
 

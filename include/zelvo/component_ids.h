@@ -2,7 +2,7 @@
 // the host's services and, created the same way, the module's own components.
 #pragma once
 
-#include "frame/component.h"  // ID_COMPONENT_FACTORY (361)
+#include "zelvo/component.h"  // ID_COMPONENT_FACTORY (361)
 
 // Host components.
 constexpr int ID_MSGBOX_WINDOW = 186;       // IMsgBoxWindow

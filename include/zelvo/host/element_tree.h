@@ -6,7 +6,7 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 struct IElementTree {
   virtual void ReservedElementTree0() = 0;  // 0

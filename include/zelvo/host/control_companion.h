@@ -3,8 +3,8 @@
 // operation's result is passed on by the control operation that calls it.
 #pragma once
 
-#include "frame/component.h"
-#include "zwin/win32.h"
+#include "zelvo/component.h"
+#include "zelvo/win32_types.h"
 
 struct IPropertySet;
 struct IVisualControl;

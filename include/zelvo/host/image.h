@@ -4,9 +4,9 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
-#include "zwin/win32.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
+#include "zelvo/win32_types.h"
 
 struct IPropertySet;
 

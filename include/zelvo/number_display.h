@@ -2,8 +2,8 @@
 // pictures from one host image, the element sized to its digit positions.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
 
 struct IPropertySet;
 
@@ -31,4 +31,5 @@ struct INumberDisplay : IVisualElement {
 template <>
 struct TComponentLayout<INumberDisplay> {
   static constexpr int kInterfacesBefore = 1;
+  static constexpr int kComponentId = 1120;
 };

@@ -6,8 +6,8 @@
 // other host drawables keep theirs, 18, by our own assignment.
 #pragma once
 
-#include "host/component_cast.h"
-#include "host/visual_element.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/visual_element.h"
 
 struct IPropertySet;
 

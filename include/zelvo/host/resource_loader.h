@@ -5,7 +5,7 @@
 // IComponent by our own assignment.
 #pragma once
 
-#include "frame/component.h"
+#include "zelvo/component.h"
 
 struct IPropertySet;
 

@@ -6,7 +6,7 @@
 // Results the host does not define are declared int and ignored by callers.
 #pragma once
 
-#include "zwin/win32.h"
+#include "zelvo/win32_types.h"
 
 class CControlBase;
 struct IPropertySet;

@@ -1,0 +1,45 @@
+// Everything a host program needs to use the Zelvo UI module: the component
+// contract and the one conversion helper, the module's exports, component IDs,
+// property IDs and event codes, the card encoding, the module's component
+// interfaces and the host interfaces the module calls.
+#pragma once
+
+#include "zelvo/win32_types.h"
+
+#include "zelvo/card_hand.h"
+#include "zelvo/cards.h"
+#include "zelvo/cell_grid.h"
+#include "zelvo/component.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/digit_counter.h"
+#include "zelvo/module_exports.h"
+#include "zelvo/number_display.h"
+#include "zelvo/property_ids.h"
+
+#include "zelvo/host/component_factory.h"
+#include "zelvo/host/control_companion.h"
+#include "zelvo/host/decoration_element.h"
+#include "zelvo/host/draw_surface.h"
+#include "zelvo/host/element_container.h"
+#include "zelvo/host/element_host.h"
+#include "zelvo/host/element_owner.h"
+#include "zelvo/host/element_tree.h"
+#include "zelvo/host/event_listeners.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/host/grid_lines_element.h"
+#include "zelvo/host/host_controls.h"
+#include "zelvo/host/host_window.h"
+#include "zelvo/host/image.h"
+#include "zelvo/host/item_element.h"
+#include "zelvo/host/layer.h"
+#include "zelvo/host/layout_manager.h"
+#include "zelvo/host/msgbox_window.h"
+#include "zelvo/host/peer_window.h"
+#include "zelvo/host/property_loader.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/host/relay_target.h"
+#include "zelvo/host/resource_loader.h"
+#include "zelvo/host/timer_service.h"
+#include "zelvo/host/tooltip_service.h"
+#include "zelvo/host/visual_element.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "zelvo/module_exports.h"
 #include "host_paths.h"
+#include "zelvo/module_exports.h"
 
 namespace {
 
@@ -51,6 +51,9 @@ CHostSession::CHostSession(const std::string& configFolder) : m_programFolder(Fo
 
 CHostSession::~CHostSession() {
   Finish();
+  // The factory outlives the module; it must not route to a module that is gone.
+  if (m_client && m_client->IsComplete() && m_hModule != nullptr)
+    m_client->UnregisterModule(m_hModule);
   if (m_hModule != nullptr) FreeLibrary(m_hModule);
   // The factory stays loaded: the module loaded it too and never lets it go.
 }

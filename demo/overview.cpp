@@ -38,6 +38,11 @@ int COverview::SheetHeight() const {
   return rows * (m_nFrameHeight / 2 + kMargin) + kMargin;
 }
 
+POINT COverview::TileAt(size_t index) const {
+  return POINT{kMargin + static_cast<int>(index % kColumns) * (m_nFrameWidth / 2 + kMargin),
+               kMargin + static_cast<int>(index / kColumns) * (m_nFrameHeight / 2 + kMargin)};
+}
+
 void COverview::PaintOnto(IRefHostSurface* sheet) const {
   sheet->Fill(0xFF202020u);
   const int w = m_nFrameWidth / 2, h = m_nFrameHeight / 2;
@@ -47,8 +52,9 @@ void COverview::PaintOnto(IRefHostSurface* sheet) const {
     draw.width = w;
     draw.height = h;
     draw.stride = w;
-    draw.x = kMargin + static_cast<int>(i % kColumns) * (w + kMargin);
-    draw.y = kMargin + static_cast<int>(i / kColumns) * (h + kMargin);
+    const POINT at = TileAt(i);
+    draw.x = at.x;
+    draw.y = at.y;
     draw.alpha = 255;
     draw.name = "frame";
     draw.frame = static_cast<int>(i);

@@ -1,6 +1,7 @@
 // One picture with every frame of the demo at half size, in reading order.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "refhost/render_surface.h"
@@ -16,6 +17,8 @@ class COverview {
   void PaintOnto(IRefHostSurface* sheet) const;
   int SheetWidth() const;
   int SheetHeight() const;
+  // Where the copy of frame `index` (from 0) lands on the sheet.
+  POINT TileAt(size_t index) const;
 
  private:
   static constexpr int kColumns = 3;

@@ -1,12 +1,13 @@
 #include "scene.h"
 
 #include <iterator>
+#include <string>
 
 #include "zelvo/card_hand.h"
 #include "zelvo/cell_grid.h"
+#include "zelvo/component_ids.h"
 #include "zelvo/digit_counter.h"
 #include "zelvo/number_display.h"
-#include "zelvo/component_ids.h"
 #include "zelvo/property_ids.h"
 
 namespace {
@@ -18,6 +19,13 @@ constexpr POINT kCounterAt = {40, 250};
 constexpr POINT kUnsignedAt = {200, 258};
 constexpr POINT kSignedAt = {420, 258};
 constexpr POINT kGridAt = {40, 330};
+
+// The digit counter starts here and counts down by this much on every frame.
+constexpr int kCountdownStart = 30;
+constexpr int kCountdownStep = 3;
+
+// Nine of hearts, ace of spades, seven of diamonds: in both hands.
+constexpr char kMarkedCards[] = "[3,9];[4,1];[2,7]";
 
 constexpr unsigned kFelt = 0xFF2E5A2Eu;  // pixel 0xAABBGGRR: a green card table
 
@@ -65,7 +73,7 @@ void CDemoScene::Build(const std::string& assets) {
   m_row->SetRaise(18);
   m_column->SetImages(cards.c_str(), nullptr);
   m_column->SetHorizontal(0);
-  m_column->SetSpacing(24);
+  m_column->SetSpacing(kColumnSpacing);
   for (ICardHandView* view : {m_rowView, m_columnView}) view->SetClipRect(&kNoClip);
 
   if (m_counter->SetImage((assets + "\\digits@10.png").c_str()) == 0) {
@@ -114,50 +122,88 @@ void CDemoScene::Build(const std::string& assets) {
 }
 
 void CDemoScene::Script() {
-  m_steps.push_back({"an empty table", [] {}});
-  m_steps.push_back({"dealing five cards", [this] {
-                       for (int rank : {1, 5, 9, 12, 13}) m_row->AddCard(CardOf(3, rank));
-                       m_column->AddCard(CardOf(4, 1));
-                       m_column->AddCard(CardOf(1, 10));
-                     }});
-  m_steps.push_back({"dealing the rest, jokers and a back", [this] {
-                       m_row->AddCard(CardOf(2, 7));
-                       m_row->AddCard(CardOf(0, 14));
-                       m_column->AddCard(CardOf(0, 15));
-                       m_column->AddCard(CardOf(0, 0));
-                     }});
-  m_steps.push_back({"selecting two cards", [this] {
-                       m_row->ToggleSelectAt(2);
-                       m_row->ToggleSelectAt(5);
-                     }});
-  m_steps.push_back({"marking cards in every hand", [this] {
-                       IPropertySet* marks = m_session.NewProperties();
-                       if (marks == nullptr) return;
-                       marks->SetString(PID_CARD_MARKED, "[3,9];[4,1];[2,7]");
-                       marks->SetUInt(PID_CARD_MARK_COLOR, 0x00D0FF);
-                       m_rowView->ApplyProperties(marks);
-                     }});
-  m_steps.push_back({"playing the selected cards", [this] { m_row->RemoveSelected(); }});
-  m_steps.push_back({"filling the colour grid", [this] {
-                       for (int i = 4; i < 30; ++i)
-                         m_gridCells->SetCell(i, kPalette[(i * 7) % std::size(kPalette)]);
-                       m_gridCells->RemoveCell(13);
-                     }});
-  m_steps.push_back({"numbers going up and down", [this] {
-                       m_unsigned->SetValue(305);
-                       m_signed->SetValue(1234);
-                     }});
-  m_steps.push_back({"the last step", [this] {
-                       m_unsigned->SetValue(1024);
-                       m_signed->SetValue(-7);
-                       m_row->ClearSelection();
-                     }});
+  AddStep("the table before the deal",
+          "number displays 1120 and cell grid 1051, set up by ApplyProperties; "
+          "card hands 926 empty",
+          [] {});
+  AddStep("dealing five hearts to the row, two cards to the column",
+          "card hand 926 (twice: a row and a column) \u2014 ICardHand::AddCard", [this] {
+            for (int rank : {1, 5, 9, 12, 13}) m_row->AddCard(CardOf(3, rank));
+            m_column->AddCard(CardOf(4, 1));
+            m_column->AddCard(CardOf(1, 10));
+          });
+  AddStep("dealing the rest: a seven, two jokers and a back",
+          "card hand 926 \u2014 ICardHand::AddCard; jokers are suit 0 rank 14 and 15, "
+          "the back suit 0 rank 0",
+          [this] {
+            m_row->AddCard(CardOf(2, 7));
+            m_row->AddCard(CardOf(0, 14));
+            m_column->AddCard(CardOf(0, 15));
+            m_column->AddCard(CardOf(0, 0));
+          });
+  AddStep("selecting two cards: they stand out of the row",
+          "card hand 926 \u2014 ICardHand::ToggleSelectAt(2), ToggleSelectAt(5)", [this] {
+            m_row->ToggleSelectAt(2);
+            m_row->ToggleSelectAt(5);
+          });
+  AddStep("marking three cards; both hands share the marks",
+          std::string("card hand 926 \u2014 ICardHandView::ApplyProperties, "
+                      "PID_CARD_MARKED \"") +
+              kMarkedCards + "\"",
+          [this] {
+            IPropertySet* marks = m_session.NewProperties();
+            if (marks == nullptr) return;
+            marks->SetString(PID_CARD_MARKED, kMarkedCards);
+            marks->SetUInt(PID_CARD_MARK_COLOR, 0x00D0FF);
+            m_rowView->ApplyProperties(marks);
+          });
+  AddStep("playing the selected cards", "card hand 926 \u2014 ICardHand::RemoveSelected",
+          [this] { m_row->RemoveSelected(); });
+  AddStep("filling the colour grid, one cell left empty",
+          "cell grid 1051 \u2014 ICellGridData::SetCell for cells 4 to 29, "
+          "then RemoveCell(13)",
+          [this] {
+            for (int i = 4; i < 30; ++i)
+              m_gridCells->SetCell(i, kPalette[(i * 7) % std::size(kPalette)]);
+            m_gridCells->RemoveCell(13);
+          });
+  AddNumbersStep("numbers going up", 305, 1234);
+  AddNumbersStep("numbers again", 1024, -7);
+}
+
+void CDemoScene::AddStep(std::string shows, std::string does, std::function<void()> change) {
+  m_steps.push_back(Step{std::move(shows), std::move(does), std::move(change)});
+}
+
+void CDemoScene::AddNumbersStep(const char* shows, int unsignedValue, int signedValue) {
+  // Titles give values as the displays show them: the signed image has a plus and a
+  // minus sign.
+  auto text = [](int value, bool sign) {
+    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    return (value < 0 ? "\u2212" : sign ? "+" : "") + digits;
+  };
+  AddStep(
+      std::string(shows) + ": " + text(unsignedValue, false) + " and " + text(signedValue, true),
+      "number display 1120 (unsigned, signed) \u2014 INumberDisplay::SetValue(" +
+          std::to_string(unsignedValue) + "), SetValue(" + std::to_string(signedValue) + ")",
+      [this, unsignedValue, signedValue] {
+        m_unsigned->SetValue(unsignedValue);
+        m_signed->SetValue(signedValue);
+      });
+}
+
+Caption CDemoScene::Play(size_t index) {
+  const Step& step = m_steps[index];
+  const int countdown = kCountdownStart - kCountdownStep * static_cast<int>(index);
+  m_counter->SetValue(countdown);
+  step.change();
+  return Caption{std::to_string(index + 1) + " \u00B7 " + step.shows, step.does,
+                 "every frame: digit counter 839 counts down \u2014 IDigitCounter::SetValue(" +
+                     std::to_string(countdown) + ")"};
 }
 
 void CDemoScene::Paint(IRefHostSurface* surface) {
   surface->Fill(kFelt);
-  m_counter->SetValue(m_nCountdown);
-  m_nCountdown -= 3;
   DrawAt(m_rowView, surface, kRowAt);
   DrawAt(m_columnView, surface, kColumnAt);
   DrawAt(m_counter, surface, kCounterAt);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "caption.h"
 #include "host_session.h"
 
 struct ICardHand;
@@ -18,8 +19,13 @@ struct INumberDisplay;
 
 class CDemoScene {
  public:
+  // The table; the caption band goes below it.
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 520;
+  // How far each card of the column lies below the one before it, which it
+  // covers: deep enough to leave the covered card's corner index (rank above
+  // suit, demo/assets/card_faces.cpp) in view, as in the row.
+  static constexpr int kColumnSpacing = 36;
 
   // Images come from assetFolder (host spelling).
   CDemoScene(CHostSession& session, const std::string& assetFolder);
@@ -27,18 +33,24 @@ class CDemoScene {
   // What went wrong setting the scene up; empty when it is complete.
   const std::string& Error() const { return m_error; }
 
-  struct Step {
-    const char* caption;
-    std::function<void()> change;
-  };
-  const std::vector<Step>& Steps() const { return m_steps; }
+  size_t StepCount() const { return m_steps.size(); }
+  // Makes step `index` (from 0, in order) happen and tells what it shows.
+  Caption Play(size_t index);
 
   // Paints the current state onto the surface.
   void Paint(IRefHostSurface* surface);
 
  private:
+  struct Step {
+    std::string shows;  // what the frame shows
+    std::string does;   // the component and the calls that do it
+    std::function<void()> change;
+  };
+
   void Build(const std::string& assetFolder);
   void Script();
+  void AddStep(std::string shows, std::string does, std::function<void()> change);
+  void AddNumbersStep(const char* shows, int unsignedValue, int signedValue);
 
   CHostSession& m_session;
   std::string m_error;
@@ -52,5 +64,4 @@ class CDemoScene {
   INumberDisplay* m_signed = nullptr;
   ICellGrid* m_grid = nullptr;
   ICellGridData* m_gridCells = nullptr;
-  int m_nCountdown = 30;
 };

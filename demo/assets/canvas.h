@@ -15,6 +15,8 @@ class Canvas {
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  // The pixel at (x, y), which must lie on the canvas.
+  Rgba At(int x, int y) const { return m_pixels[static_cast<size_t>(y * m_width + x)]; }
   // Source-over blend of one pixel; outside the canvas nothing happens.
   void Blend(int x, int y, Rgba colour, float coverage = 1.0f);
   void FillRect(int x, int y, int w, int h, Rgba colour);

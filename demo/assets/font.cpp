@@ -1,8 +1,21 @@
 #include "font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+
+bool PixelBox::Meets(const PixelBox& other) const {
+  return !Empty() && !other.Empty() && left < other.right && other.left < right &&
+         top < other.bottom && other.top < bottom;
+}
+
+PixelBox PixelBox::Joined(const PixelBox& other) const {
+  if (other.Empty()) return *this;
+  if (Empty()) return other;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
 
 std::vector<int> DecodeUtf8(const std::string& text) {
   std::vector<int> points;
@@ -36,33 +49,58 @@ int Font::Measure(const std::string& text, float pixelHeight) const {
   return static_cast<int>(std::ceil(width));
 }
 
-void Font::Draw(Canvas& canvas, const std::string& text, float pixelHeight, int x, int y,
-                Rgba colour) const {
+template <class Place>
+void Font::PlaceGlyphs(const std::string& text, float pixelHeight, int x, int y,
+                       Place place) const {
   float scale = stbtt_ScaleForPixelHeight(&m_info, pixelHeight);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&m_info, &ascent, &descent, &gap);
   int baseline = y + static_cast<int>(std::lround(ascent * scale));
   float pen = static_cast<float>(x);
   for (int point : DecodeUtf8(text)) {
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* bitmap =
-        stbtt_GetCodepointBitmap(&m_info, scale, scale, point, &w, &h, &xoff, &yoff);
-    int left = static_cast<int>(std::lround(pen)) + xoff;
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col)
-        canvas.Blend(left + col, baseline + yoff + row, colour, bitmap[row * w + col] / 255.0f);
-    stbtt_FreeBitmap(bitmap, nullptr);
+    place(point, static_cast<int>(std::lround(pen)), baseline, scale);
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&m_info, point, &advance, &bearing);
     pen += advance * scale;
   }
 }
 
-void Font::DrawCentred(Canvas& canvas, const std::string& text, float pixelHeight, int cx, int cy,
-                       Rgba colour) const {
+void Font::Draw(Canvas& canvas, const std::string& text, float pixelHeight, int x, int y,
+                Rgba colour) const {
+  PlaceGlyphs(text, pixelHeight, x, y, [&](int point, int pen, int baseline, float scale) {
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* bitmap =
+        stbtt_GetCodepointBitmap(&m_info, scale, scale, point, &w, &h, &xoff, &yoff);
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col)
+        canvas.Blend(pen + xoff + col, baseline + yoff + row, colour,
+                     bitmap[row * w + col] / 255.0f);
+    stbtt_FreeBitmap(bitmap, nullptr);
+  });
+}
+
+PixelBox Font::InkBox(const std::string& text, float pixelHeight, int x, int y) const {
+  PixelBox box;
+  PlaceGlyphs(text, pixelHeight, x, y, [&](int point, int pen, int baseline, float scale) {
+    // The same box stbtt_GetCodepointBitmap sizes its bitmap by.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&m_info, point, scale, scale, &x0, &y0, &x1, &y1);
+    box = box.Joined({pen + x0, baseline + y0, pen + x1, baseline + y1});
+  });
+  return box;
+}
+
+int Font::LineHeight(float pixelHeight) const {
   float scale = stbtt_ScaleForPixelHeight(&m_info, pixelHeight);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&m_info, &ascent, &descent, &gap);
-  int lineHeight = static_cast<int>(std::lround((ascent - descent) * scale));
-  Draw(canvas, text, pixelHeight, cx - Measure(text, pixelHeight) / 2, cy - lineHeight / 2, colour);
+  return static_cast<int>(std::lround((ascent - descent) * scale));
 }
+
+void Font::DrawCentred(Canvas& canvas, const std::string& text, float pixelHeight, int cx, int cy,
+                       Rgba colour) const {
+  Draw(canvas, text, pixelHeight, cx - Measure(text, pixelHeight) / 2,
+       cy - LineHeight(pixelHeight) / 2, colour);
+}
+
+const char* DefaultFontFolder() { return ZELVO_FONT_FOLDER; }

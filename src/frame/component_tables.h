@@ -1,0 +1,10 @@
+// The tables that property_table.cpp lists, each defined beside its component.
+// Only the lookup names them; everyone else goes through the lookup functions.
+#pragma once
+
+#include "frame/property_table.h"
+
+extern const ComponentTable g_digitCounterTable;
+extern const ComponentTable g_cardHandTable;
+extern const ComponentTable g_cellGridTable;
+extern const ComponentTable g_numberDisplayTable;

@@ -67,7 +67,9 @@ State& GetState() {
   // Never destroyed: modules may still convert paths while the process exits.
   static State* const state = [] {
     auto* s = new State;
-    s->drives[DriveIndex('Z')] = "/";
+    // Built rather than assigned from a literal: GCC 12 at -O3 takes a literal
+    // assignment into a fresh string for an overlapping copy (-Wrestrict).
+    s->drives[DriveIndex('Z')] = std::string(1, '/');
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
       char name[] = "ZELVO_DRIVE_?";
       name[sizeof(name) - 2] = letter;
@@ -163,7 +165,12 @@ std::optional<std::string> ToLinuxPath(std::string_view windowsPath) {
     if (rest.empty() || !IsPathSeparator(rest[0])) {
       // "C:name" is relative to the drive's current folder, which only the current drive has.
       if (drive == CurrentDrive(drives)) return rest.empty() ? std::string(".") : WithSlashes(rest);
-      return rest.empty() ? folder : JoinToFolder(folder, std::string("/") + std::string(rest));
+      if (rest.empty()) return folder;
+      // Appended in place: joining two temporaries makes GCC 12 at -O3 see an
+      // overlapping copy (-Wrestrict).
+      std::string separated(1, '/');
+      separated.append(rest);
+      return JoinToFolder(folder, separated);
     }
     return JoinToFolder(folder, rest);
   }

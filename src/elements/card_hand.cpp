@@ -7,6 +7,7 @@
 #include "elements/element_tail.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/validation.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
 
@@ -123,6 +124,7 @@ void CCardHand::DrawCard(IDrawSurface* surface, const CardEntry& entry, int left
 
 void CCardHand::ApplyProperties(IPropertySet* properties) {
   if (properties == nullptr) return;
+  ValidatePropertyTypes(kComponentId, properties);
   if (properties->HasString(PID_CARD_IMAGE)) {
     char name[kImageNameSize];
     ReadString(properties, PID_CARD_IMAGE, name);
@@ -211,8 +213,9 @@ void CCardHand::ToggleBand(int x1, int y1, int x2, int y2) {
 void CCardHand::Uninitialise() { UninitialiseUnderGuard(*this, m_bInitialised); }
 
 void CCardHand::SetImages(const char* main, const char* extra) {
-  if (main != nullptr && m_pFaces) m_pFaces->Load(main);
-  if (extra != nullptr && m_pSpecials) m_pSpecials->Load(extra);
+  if (main != nullptr && m_pFaces) ValidateImageLoad(kComponentId, main, m_pFaces->Load(main));
+  if (extra != nullptr && m_pSpecials)
+    ValidateImageLoad(kComponentId, extra, m_pSpecials->Load(extra));
   Layout();
 }
 

@@ -5,6 +5,7 @@
 #include "elements/cell_list.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/validation.h"
 #include "zelvo/host/draw_surface.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
@@ -39,6 +40,7 @@ POINT CCellGrid::CellCorner(int index) const {
 
 int CCellGrid::ApplyProperties(IPropertySet* set) {
   if (set == nullptr) return 0;
+  ValidatePropertyTypes(kComponentId, set);
   int present = 0;
   auto readInt = [&](int id, int& member) {
     if (!set->HasInt(id)) return;

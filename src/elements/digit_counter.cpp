@@ -5,6 +5,7 @@
 #include "elements/element_tail.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/validation.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
     }
     px = WrapAdd(px, WrapAdd(image->GetWidth(), m_nSpacing));
   }
+  return result;
+}
+
+int CDigitCounter::SetImage(const char* name) {
+  if (!m_pDigits) return 0;
+  int result = m_pDigits->Load(name);
+  ValidateImageLoad(kComponentId, name, result);
   return result;
 }
 

@@ -26,7 +26,7 @@ class CDigitCounter final : public TVisualElement<CDigitCounter, IDigitCounter>,
     m_nX = x;
     m_nY = y;
   }
-  int SetImage(const char* name) override { return m_pDigits ? m_pDigits->Load(name) : 0; }
+  int SetImage(const char* name) override;
   void SetDigitCount(int count) override { m_nDigits = count; }
   void SetSpacing(int pixels) override { m_nSpacing = pixels; }
   void SetLeadingZeros(int flag) override { m_bLeadingZeros = flag; }

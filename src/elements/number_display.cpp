@@ -3,6 +3,7 @@
 #include "elements/number_layout.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/validation.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
 
@@ -20,6 +21,7 @@ int ModeForFrameCount(int frames) {
 
 void CNumberDisplay::ApplyProperties(IPropertySet* set) {
   if (set != nullptr) {
+    ValidatePropertyTypes(kComponentId, set);
     if (set->HasInt(PID_NUMBER_VALUE)) m_nValue = set->GetInt(PID_NUMBER_VALUE, 0);
     if (set->HasUInt(PID_NUMBER_DIGITS))
       m_nDigits = static_cast<int>(set->GetUInt(PID_NUMBER_DIGITS, 0));
@@ -31,20 +33,20 @@ void CNumberDisplay::ApplyProperties(IPropertySet* set) {
       char name[kImageNameBufferSize] = {};
       set->GetString(PID_NUMBER_IMAGE, name, kImageNameBufferSize, 0);
       name[kImageNameBufferSize - 1] = '\0';
-      LoadImage(name);
+      LoadDigitImage(name);
     }
   }
   // The size depends on nothing the set must carry.
   UpdateSize();
 }
 
-void CNumberDisplay::LoadImage(const char* name) {
+void CNumberDisplay::LoadDigitImage(const char* name) {
   IImage* image = m_pDigits.Get();
   if (image == nullptr) {
     m_nMode = NUMBER_MODE_NONE;
     return;
   }
-  image->Load(name);
+  ValidateImageLoad(kComponentId, name, image->Load(name));
   m_nMode = ModeForFrameCount(image->GetFrameCount());
 }
 

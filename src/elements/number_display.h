@@ -30,7 +30,7 @@ class CNumberDisplay final : public TVisualElement<CNumberDisplay, INumberDispla
   void Uninitialise() override {}
 
  private:
-  void LoadImage(const char* name);
+  void LoadDigitImage(const char* name);
   void UpdateSize();
 
   TZelvoPtr<IImage, ID_IMAGE> m_pDigits;

@@ -17,6 +17,7 @@
 #include "elements/visual_element_data.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
+#include "frame/validation.h"
 #include "zelvo/host/draw_surface.h"
 #include "zelvo/host/element_owner.h"
 #include "zelvo/host/visual_element.h"
@@ -75,6 +76,7 @@ class TVisualElement : public Main {
     RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
     // No overlap leaves all zeros.
     IntersectRect(&data.m_rcVisible, &bounds, &data.m_rcClip);
+    data.m_bEmptyDrawReported = 0;
     if (data.m_pOwner != nullptr) {
       RECT visible = data.m_rcVisible;
       data.m_pOwner->OnRectChanged(AsVisualElement(), &visible);
@@ -83,6 +85,23 @@ class TVisualElement : public Main {
 
  private:
   CVisualElementData& Data() { return *static_cast<Derived*>(this); }
+
+  // A visible element drawn with nothing visible is a host mistake: most often
+  // the holder never gave it a clip rectangle.
+  void ValidateVisibleRect() {
+    CVisualElementData& data = Data();
+    if (data.m_bEmptyDrawReported || !IsRectEmpty(&data.m_rcVisible) || !ValidationEnabled())
+      return;
+    data.m_bEmptyDrawReported = 1;
+    char name[64];
+    const RECT& clip = data.m_rcClip;
+    LogValidation(
+        "%s: drawn while its visible rectangle is empty (size %dx%d, clip {%ld, %ld, %ld, %ld}); "
+        "nothing is painted. Give it a clip rectangle with SetClipRect that meets its size.\n",
+        ValidationComponentName(Derived::kComponentId, name, sizeof name), this->GetWidth(),
+        this->GetHeight(), static_cast<long>(clip.left), static_cast<long>(clip.top),
+        static_cast<long>(clip.right), static_cast<long>(clip.bottom));
+  }
 
   void ChangeVisibility(int& flag, int visible) {
     if (flag == visible) return;
@@ -96,6 +115,7 @@ class TVisualElement : public Main {
 template <class Derived, class Main>
 int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (!IsVisible() || surface == nullptr) return 1;
+  ValidateVisibleRect();
   IUpdateRegion* region = surface->GetUpdateRegion();
   if (region == nullptr) return 1;
   int count = region->GetRects(nullptr, 0);

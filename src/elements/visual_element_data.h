@@ -25,4 +25,6 @@ class CVisualElementData {
   IElementOwner* m_pOwner = nullptr;
   void* m_pRelayTarget = nullptr;
   int m_nHostValue = 0;
+  // The validation mode reports an empty visible rectangle once until it changes.
+  int m_bEmptyDrawReported = 0;
 };

@@ -6,6 +6,7 @@
 #include "frame/diagnostics.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
+#include "frame/validation.h"
 #include "zelvo/component_cast.h"
 #include "host/path_routines.h"
 
@@ -36,6 +37,30 @@ void SetResult(char* out, int size, const char* path) {
   if (out == nullptr || size <= 0) return;
   out[0] = '\0';
   g_safeString.pfnStrcpy(out, size, path);
+}
+
+// Says which file was read and which path was tried, the two things a host gets
+// wrong: a Zelvo.ini that is not where the module looks, or a DLL entry that
+// names the wrong place.
+void ReportMissingFactory(const char* configPath, const char* configFile, const char* dllPath) {
+  char raw[kRawValueSize] = {};
+  SetLastError(0);
+  ReadProfile(configFile, "361", "DLL", "", raw, kRawValueSize);
+  DWORD error = GetLastError();
+  const char* asked = (configPath == nullptr || configPath[0] == '\0') ? "Zelvo.ini" : configPath;
+  const char* fileState = (error == ERROR_FILE_NOT_FOUND || error == 3) ? " (missing)" : "";
+  if (IsBlank(raw)) {
+    LogValidation(
+        "factory module not found: configuration file \"%s\"%s (from \"%s\") has no [361] DLL "
+        "entry; path tried \"%s\". Write the entry or hand the module over with "
+        "SetFactoryHandle.\n",
+        configFile, fileState, asked, dllPath);
+    return;
+  }
+  LogValidation(
+      "factory module not found: configuration file \"%s\"%s (from \"%s\"), [361] DLL = \"%s\", "
+      "path tried \"%s\".\n",
+      configFile, fileState, asked, raw, dllPath);
 }
 
 }  // namespace
@@ -73,7 +98,9 @@ HMODULE LoadFactoryModule(const char* configPath) {
   ResolveConfigFile(configPath, configFile, MAX_PATH);
   char dllPath[MAX_PATH] = {};
   ReadFactoryDllPath(configFile, dllPath, MAX_PATH);
-  return LoadLibraryA(dllPath);
+  HMODULE module = LoadLibraryA(dllPath);
+  if (module == nullptr && ValidationEnabled()) ReportMissingFactory(configPath, configFile, dllPath);
+  return module;
 }
 
 void ResolveConfigFile(const char* configPath, char* out, int size) {

@@ -68,6 +68,7 @@ typedef CRITICAL_SECTION* LPCRITICAL_SECTION;
 #define ERROR_INSUFFICIENT_BUFFER 122L
 #define ERROR_MOD_NOT_FOUND 126L
 #define ERROR_PROC_NOT_FOUND 127L
+#define ERROR_ENVVAR_NOT_FOUND 203L
 
 // kernel32
 ZWIN_API DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
@@ -86,6 +87,8 @@ ZWIN_API void WINAPI OutputDebugStringA(LPCSTR text);
 ZWIN_API DWORD WINAPI GetTickCount(void);
 ZWIN_API DWORD WINAPI GetLastError(void);
 ZWIN_API void WINAPI SetLastError(DWORD error);
+ZWIN_API DWORD WINAPI GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
+ZWIN_API BOOL WINAPI SetEnvironmentVariableA(LPCSTR name, LPCSTR value);
 
 // user32
 ZWIN_API BOOL WINAPI InflateRect(LPRECT rect, int dx, int dy);

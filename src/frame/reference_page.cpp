@@ -44,7 +44,13 @@ std::string Cell(const char* text) {
   return cell;
 }
 
-std::string Code(const char* text) { return "`" + std::string(text) + "`"; }
+// Built in place: GCC 12 at -O3 takes the joined temporaries for overlapping copies.
+std::string Code(const char* text) {
+  std::string code(1, '`');
+  code += text;
+  code += '`';
+  return code;
+}
 
 std::string List(const std::vector<int>& numbers) {
   std::string list;
@@ -130,7 +136,7 @@ void RenderIntroduction(CPage& page, const ComponentTable* const* tables, int co
   page.Line("# Element components");
   page.Line();
   page.Line("<!-- Generated from the components' property tables by zelvo_reference_page;");
-  page.Line("     regenerate with `cmake --build build/linux --target reference_page`. -->");
+  page.Line("     regenerate with `./zelvo docs`. -->");
   page.Line();
   page.Line("The module's drawable elements. A host creates one with the module's");
   page.Line("`CreateComponent` (component ID, creator ID) and receives its `IComponent`;");

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kRegenerate = "cmake --build build/linux --target reference_page";
+constexpr const char* kRegenerate = "./zelvo docs";
 
 // The line of `text` that holds byte `at`, without its end, and its number.
 std::string LineAt(const std::string& text, size_t at, int* number) {

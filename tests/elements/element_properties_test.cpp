@@ -20,6 +20,7 @@
 #include "elements/cell_grid.h"
 #include "elements/digit_counter.h"
 #include "elements/number_display.h"
+#include "frame/exports.h"
 #include "frame/property_table.h"
 #include "recording_property_set.h"
 #include "zelvo/component_ids.h"
@@ -227,6 +228,17 @@ TEST(ElementPropertyTables, OneTableForEachElementInComponentIdOrder) {
   EXPECT_EQ(actual, expected) << "every table needs its subject above, in component ID order";
   for (int i = 0; i < count; ++i)
     EXPECT_EQ(FindComponentTable(tables[i]->componentId), tables[i]) << tables[i]->name;
+}
+
+// A component the module offers without a table would be missing from the
+// reference page and from the validation mode's checks.
+TEST(ElementPropertyTables, EveryOfferedComponentHasATable) {
+  int ids[64] = {};
+  int count = GetComponentIDs(ids, 64);
+  ASSERT_GT(count, 0);
+  ASSERT_LE(count, 64);
+  for (int i = 0; i < count; ++i)
+    EXPECT_NE(FindComponentTable(ids[i]), nullptr) << "component " << ids[i] << " has no table";
 }
 
 TEST(ElementPropertyTables, EachRowIsTheOnlyOneForItsId) {

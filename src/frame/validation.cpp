@@ -52,7 +52,11 @@ int HasOfType(IPropertySet* set, int id, PropertyType type) {
 
 bool ValidationEnabled() {
   char value[8] = {};
+  // Asking sets the last error when the switch is off; the host may still want
+  // the one our failing call left.
+  DWORD lastError = GetLastError();
   DWORD length = GetEnvironmentVariableA("ZELVO_VALIDATE", value, sizeof value);
+  SetLastError(lastError);
   if (length == 0) return false;
   // A longer value did not fit but is still set.
   if (length >= sizeof value) return true;

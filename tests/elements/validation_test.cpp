@@ -98,6 +98,15 @@ TEST_F(ValidationTest, TheSwitchIsOnForAnyValueButEmptyAndZero) {
   }
 }
 
+TEST_F(ValidationTest, AskingForTheSwitchKeepsTheLastError) {
+  for (const char* value : {static_cast<const char*>(nullptr), "1"}) {
+    SetEnvironmentVariableA(kSwitch, value);
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    ValidationEnabled();
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND)) << (value ? value : "(not set)");
+  }
+}
+
 TEST_F(ValidationTest, APropertyOfAnotherTypeIsNamedWithBothTypes) {
   auto [off, on] = RunBothWays([&] {
     ICardHandView* view = Create<ICardHandView>(ID_CARD_HAND);

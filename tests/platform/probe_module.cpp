@@ -31,3 +31,6 @@ extern "C" PROBE_EXPORT int ProbeAnswer() { return 42; }
 
 // The instance handle the entry point was given at attach.
 extern "C" PROBE_EXPORT HINSTANCE ProbeInstance() { return g_instance; }
+
+// The tick count as this module reads it, for the tests that steer it.
+extern "C" PROBE_EXPORT DWORD ProbeTickCount() { return GetTickCount(); }

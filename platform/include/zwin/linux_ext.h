@@ -1,5 +1,6 @@
 // What the Linux stand-in for Win32 offers beyond the Win32 calls themselves:
-// where debugger output goes, and how Windows-style paths map onto the Linux tree.
+// where debugger output goes, how Windows-style paths map onto the Linux tree, and
+// a tick count that tests steer.
 // Only available on the Linux target.
 #pragma once
 
@@ -49,6 +50,17 @@ ZWIN_API void ZwinSetWindowsDirectory(const char* windowsPath);
 // DllMain, called with the module's own handle once its static objects exist
 // and once more before they are destroyed.
 typedef BOOL(WINAPI* ZwinDllMain)(HINSTANCE instance, DWORD reason, LPVOID reserved);
+
+// A steered tick count, so that tests decide how much time passes. While steered,
+// GetTickCount answers the steered value in every module of the process (they all
+// read it from this library) and it moves only by ZwinAdvanceTickCount.
+// Steers from `start`; steering again restarts from the new value.
+ZWIN_API void ZwinSteerTickCount(DWORD start);
+// Moves the steered value on by `ms`, wrapping at 2^32 as the real count does.
+// Returns FALSE, and changes nothing, when the count is not steered.
+ZWIN_API BOOL ZwinAdvanceTickCount(DWORD ms);
+// GetTickCount follows the monotonic clock again. Returns FALSE when it already did.
+ZWIN_API BOOL ZwinReleaseTickCount(void);
 
 }  // extern "C"
 

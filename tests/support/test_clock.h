@@ -1,0 +1,55 @@
+// A tick count that the test decides, for code that measures time with GetTickCount.
+// While a TestClock lives, GetTickCount answers its value in the modules it steers
+// and moves only when the test calls Advance; at the end of the scope they read the
+// real count again.
+//
+// Linux: the platform layer's steered count, which every module of the process
+// follows, since they all read it from libzwin32.
+// Windows: each named module's import of KERNEL32 GetTickCount is pointed at the
+// clock; the module's file is untouched and other modules still read the real count.
+// Name modules that are loaded already and stay loaded while the clock lives.
+//
+// One clock at a time: a second one while another lives is a test failure and
+// steers nothing.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "zwin/win32.h"
+
+namespace zelvo_test {
+
+#if defined(_WIN32)
+class ImportPatch;
+#endif
+
+class TestClock {
+ public:
+  // Steers from `start`, and makes `modules` (names as GetModuleHandleA takes them)
+  // follow it; a module that is not loaded or cannot be steered is a test failure.
+  explicit TestClock(DWORD start, std::initializer_list<const char*> modules = {});
+  ~TestClock();
+  TestClock(const TestClock&) = delete;
+  TestClock& operator=(const TestClock&) = delete;
+
+  // Makes one more loaded module follow the clock, for one loaded after the clock was
+  // made. False, with a test failure, when it is not loaded or cannot be steered. A
+  // module that does not import GetTickCount reads no tick count and follows as is.
+  bool Follow(const char* module);
+  // Moves the clock on by `ms`; past 2^32 it wraps to 0 as the real count does.
+  void Advance(DWORD ms);
+  // What GetTickCount answers in the steered modules now.
+  DWORD Now() const;
+  // False when this clock steers nothing, because another one was alive.
+  bool Steering() const { return m_steering; }
+
+ private:
+  bool m_steering = false;
+#if defined(_WIN32)
+  std::vector<std::unique_ptr<ImportPatch>> m_patches;
+#endif
+};
+
+}  // namespace zelvo_test

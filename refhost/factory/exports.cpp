@@ -1,7 +1,9 @@
 // ZelFact.dll's exports: the factory, and the controls that tests and the demo use.
 #include "components/host_surface.h"
 #include "factory/reference_factory.h"
+#include "refhost/element_world.h"
 #include "refhost/refhost_api.h"
+#include "world/element_world.h"
 
 namespace {
 
@@ -32,4 +34,7 @@ void RefHostSetInfoAnswer(int componentId, int second, int answer, int fourth, i
 }
 IRefHostSurface* RefHostCreateSurface(int width, int height) {
   return CreateHostSurface(width, height);
+}
+IRefHostWorld* RefHostCreateWorld(int width, int height) {
+  return CreateElementWorld(width, height);
 }

@@ -1,0 +1,156 @@
+// The reference host's element world for one window: the element tree, the
+// element host with its tooltip service, and the element container with its
+// update tracker, the host objects a control receives. A host program creates a
+// world with RefHostCreateWorld, hands its objects to controls, and reads back
+// through the IRefHostWorld slots what the controls asked of the host.
+//
+// Element handles are ints, never reused within a world: 0 is none, -1 ends a
+// sibling walk, and a destroyed element's handle stays stale. The world starts
+// with one root element (REFHOST_ROOT_HANDLE, handle 1) covering the window, with
+// no control behind it; window coordinates are that root's parent coordinates.
+//
+// Behaviour the host interfaces leave open, as this host answers it:
+// - IElementTree: a new element is visible, enabled and unplaced (its own root,
+//   rectangle {0, 0, 0, 0}) until AddRootElement or AddChildElement places it.
+//   Operations that change something answer 1, or 0 and change nothing when a
+//   handle names no element or the change would make a cycle. Walks answer -1
+//   for a handle that names no element. Rectangles are stored with negative
+//   widths and heights taken as 0; the flag of SetElementRect and GetElementRect
+//   is recorded and ignored. GetElementRect leaves out unchanged for a handle
+//   that names no element. IsEnabled is the element's own flag; IsAncestorOf is
+//   strict (an element is not its own ancestor). MapRect reads 0 and -1 as window
+//   coordinates. PlaceAfter (h, 0) is PlaceFirst (h); roots have no siblings.
+// - IElementHost: CreateElement fails for a parent handle that is neither 0 nor
+//   an element. IsExcluded answers 1 for an element the world marked excluded
+//   and for a handle that names no element, so walks skip it. SendEvent records
+//   every non-null set, answering 1 when h names an element. SendCommand answers
+//   SetCommandResult's value (initially 0). ToContainerRect takes rect in
+//   the coordinates h's own rectangle is kept in (its parent's), so that h's
+//   element rectangle comes back as h's place in the container.
+// - IElementContainer: InsertElement puts an element at the bottom of the
+//   z-order, whatever its code (recorded); an element is in the container at
+//   most once. MoveElement's flag A repaints the old place and flag B the new
+//   one. RemoveElement and MoveElementRange repaint what they uncover or
+//   reorder; MoveElementRange fails, changing nothing, unless count elements
+//   follow first in the container and after lies outside them (null: bottom).
+//   GetTimerService answers null: the world has no timer service yet.
+// - IUpdateTracker: an element's invalidated rectangle is its box {0, 0, width,
+//   height} clipped by its clip rectangle (when that is not empty), at its
+//   container position, taken when InvalidateElement is called. Rectangles of one
+//   batch are flushed at the outermost EndUpdate, at once outside a batch; a flush
+//   with no rectangle is no flush. EndUpdate without a batch answers 0.
+// - ITooltipService: the box for the current text is 8 + 7 per character of the
+//   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
+//   markup tags take no room and an entity takes one character.
+#pragma once
+
+#include "refhost/refhost_api.h"
+#include "zelvo/host/element_container.h"
+#include "zelvo/host/element_host.h"
+#include "zelvo/host/element_tree.h"
+#include "zwin/win32.h"
+
+constexpr int REFHOST_ROOT_HANDLE = 1;
+
+// What the element host and its tooltip service were asked, in order.
+constexpr int REFHOST_RECORD_EVENT = 1;             // SendEvent: h, eventId, values
+constexpr int REFHOST_RECORD_COMMAND = 2;           // SendCommand: a to d, h
+constexpr int REFHOST_RECORD_FOCUS = 3;             // SetFocus: h
+constexpr int REFHOST_RECORD_CAPTURE = 4;           // SetCapture: h
+constexpr int REFHOST_RECORD_TOOLTIP_REGISTER = 5;  // RegisterText: h, text, a = style
+constexpr int REFHOST_RECORD_TOOLTIP_REMOVE = 6;    // UnregisterText: h
+constexpr int REFHOST_RECORD_TOOLTIP_TEXT = 7;      // SetText: text
+constexpr int REFHOST_RECORD_TOOLTIP_SHOW = 8;      // ShowAt: rect, text = current text
+
+constexpr int REFHOST_WATCH_MAX = 8;
+constexpr int REFHOST_RECORD_TEXT = 256;
+
+// A watched property of an event set: type 0 absent, 1 int, 2 unsigned.
+struct RefHostWatchedValue {
+  int id;
+  int type;
+  int value;
+};
+
+struct RefHostRecord {
+  int kind;    // REFHOST_RECORD_*
+  int h;       // the element handle passed, or 0
+  int result;  // what the call answered
+  int hasEventId;
+  int eventId;  // event: the set's int property 4 (PID_EVENT_ID)
+  int a, b, c, d;
+  RECT rect;
+  char text[REFHOST_RECORD_TEXT];  // truncated copy; empty for none
+  // Event: the watched IDs in the order they were watched.
+  RefHostWatchedValue values[REFHOST_WATCH_MAX];
+};
+static_assert(sizeof(RefHostRecord) == 52 + REFHOST_RECORD_TEXT + 12 * REFHOST_WATCH_MAX,
+              "RefHostRecord crosses module boundaries");
+
+// One element of the container, index 0 painted first.
+struct RefHostContainerEntry {
+  IVisualElement* element;
+  int x, y;
+  int insertCode;    // InsertElement's code; -1 after InsertElementAfter
+  int flagA, flagB;  // of the latest MoveElement; 0 before one
+};
+
+// Slots are the reference host's own; they take only ints, pointers and the POD
+// structs above, since host programs call them across module boundaries.
+struct IRefHostWorld {
+  // Frees the world and everything in it; whoever created it calls this once.
+  virtual void Destroy() = 0;                      // 0
+  virtual IElementHost* GetElementHost() = 0;      // 1
+  virtual IElementTree* GetElementTree() = 0;      // 2
+  virtual IElementContainer* GetContainer() = 0;   // 3
+  virtual IUpdateTracker* GetUpdateTracker() = 0;  // 4
+
+  // Elements. Destroying one makes its handle and its subtree's stale, and drops
+  // their focus, capture and tooltips; 1 when h named an element.
+  virtual int DestroyElement(int h) = 0;             // 5
+  virtual int SetExcluded(int h, int excluded) = 0;  // 6
+  // What the element was given: 0 create parameter, 1 parent handle asked at
+  // creation, 2 tree flag A, 3 tree flag B, 4 host flag, 5 the latest flag of
+  // SetElementRect or GetElementRect. 1 and *out set, or 0 and out untouched.
+  virtual int GetElementValue(int h, int which, int* out) = 0;  // 7
+  virtual int ElementCount() = 0;                               // 8
+
+  // The record of what was asked.
+  virtual int GetRecordCount() = 0;  // 9
+  // 1 and out set for record index (0 is the oldest), else 0 and out untouched.
+  virtual int GetRecord(int index, RefHostRecord* out) = 0;  // 10
+  virtual void ClearRecords() = 0;                           // 11
+  // Events record id's value from now on, beside property 4; 0 when
+  // REFHOST_WATCH_MAX IDs are watched already.
+  virtual int WatchEventProperty(int id) = 0;     // 12
+  virtual void SetCommandResult(int result) = 0;  // 13
+  // 0: GetTooltipService answers null.
+  virtual void SetTooltipServiceEnabled(int enabled) = 0;  // 14
+  // The text registered for h copied into buffer (truncated, terminated) and its
+  // length, and its style; -1 when h has none.
+  virtual int GetTooltipText(int h, char* buffer, int size) = 0;  // 15
+  virtual int GetTooltipStyle(int h) = 0;                         // 16
+
+  // The container.
+  virtual int GetContainerCount() = 0;                                       // 17
+  virtual int GetContainerEntry(int index, RefHostContainerEntry* out) = 0;  // 18
+  // The element's z-order index, -1 when it is not in the container.
+  virtual int GetContainerIndex(IVisualElement* element) = 0;  // 19
+  // Where the container's origin lies in window coordinates; initially (0, 0).
+  virtual void SetContainerOrigin(int x, int y) = 0;  // 20
+
+  // The tracker: open batches, rectangles waiting for the outermost EndUpdate,
+  // flushes so far and the rectangles of the latest flush. The Get operations
+  // copy at most max rectangles and answer how many there are.
+  virtual int GetUpdateDepth() = 0;                          // 21
+  virtual int GetPendingRects(RECT* buffer, int max) = 0;    // 22
+  virtual int GetFlushCount() = 0;                           // 23
+  virtual int GetLastFlushRects(RECT* buffer, int max) = 0;  // 24
+};
+
+extern "C" {
+// A world for a window of width x height pixels; null for a side below 1.
+REFHOST_EXPORT IRefHostWorld* RefHostCreateWorld(int width, int height);
+}
+
+typedef IRefHostWorld* (*PFN_RefHostCreateWorld)(int, int);

@@ -7,7 +7,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "frame/tick_time.h"
@@ -128,6 +131,57 @@ TEST_F(TestClockTest, NamingAModuleThatIsNotLoadedIsAFailure) {
   bool followed = true;
   EXPECT_NONFATAL_FAILURE(followed = clock.Follow("NoSuchModule.dll"), "is not loaded");
   EXPECT_FALSE(followed);
+}
+
+// A module named twice carries the clock twice over; the release must undo both.
+TEST_F(TestClockTest, ModuleNamedTwiceReadsTheRealCountAfterTheRelease) {
+  {
+    const DWORD start = FarFromNow();
+    TestClock clock(start, {kProbe, kProbe});
+    clock.Advance(5);
+    EXPECT_EQ(start + 5, m_probeTick());
+  }
+  ExpectRealTickCount(m_probeTick);
+}
+
+// The module read on two threads while the test's thread advances across the wrap:
+// each thread sees only values the clock held, in order, and the last one in the end.
+TEST_F(TestClockTest, ModuleReadOnOtherThreadsSeesTheAdvancesInOrder) {
+  constexpr DWORD kStart = 0xFFFFF000u;
+  constexpr DWORD kSteps = 100000;
+  TestClock clock(kStart, {kProbe});
+  std::atomic<bool> done{false};
+  struct Seen {
+    DWORD last = 0;
+    bool outOfRange = false;
+    bool backwards = false;
+  };
+  Seen seen[2];
+  const ProbeTickFn probeTick = m_probeTick;
+  auto read = [&](Seen& out) {
+    DWORD previous = 0;
+    bool finished = false;
+    while (!finished) {
+      finished = done.load();
+      const DWORD elapsed = ElapsedMs(kStart, probeTick());
+      if (elapsed > kSteps) out.outOfRange = true;
+      if (elapsed < previous) out.backwards = true;
+      previous = elapsed;
+    }
+    out.last = previous;
+  };
+  std::thread first(read, std::ref(seen[0]));
+  std::thread second(read, std::ref(seen[1]));
+  for (DWORD i = 0; i < kSteps; ++i) clock.Advance(1);
+  done.store(true);
+  first.join();
+  second.join();
+  EXPECT_EQ(static_cast<DWORD>(kStart + kSteps), clock.Now());
+  for (const Seen& s : seen) {
+    EXPECT_FALSE(s.outOfRange);
+    EXPECT_FALSE(s.backwards);
+    EXPECT_EQ(kSteps, s.last) << "a reading after the last advance sees it";
+  }
 }
 
 // The modules that will tick: the UI module and the reference factory, whose timer

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "debug_capture.h"
 #include "loaded_module.h"
 #include "platform_test_util.h"
+#include "zelvo/module_exports.h"
 
 namespace zelvo_test {
 namespace {
@@ -115,6 +118,35 @@ TEST_F(ImportPatchTest, PatchOfAnUnloadedModuleHasNothingToRestore) {
   m_module.Unload();
   ASSERT_EQ(nullptr, GetModuleHandleA("ProbeMod.dll"));
   EXPECT_TRUE(patch.Restore()) << "and it must not write into the freed image";
+}
+
+std::vector<std::string> g_recorded;
+void WINAPI RecordDebugString(LPCSTR text) { g_recorded.emplace_back(text); }
+
+// The shipped module, unchanged, patched the way the test clock patches it: its
+// report of an unknown component goes through its own import of OutputDebugStringA.
+TEST(ImportPatchShippedModuleTest, ShippedModuleCallsThePatchedImportUntilRestored) {
+  LoadedModule module(kZelvoModuleFile);
+  ASSERT_NE(nullptr, module.Handle()) << module.Path();
+  auto create = module.Export<PFN_CreateComponent>(ZELVO_EXPORT_CREATE_COMPONENT);
+  ASSERT_NE(nullptr, create);
+  const std::vector<std::string> report = {
+      "Zelvo[Error]: Can't find the factory method of Component\n",
+      "Zelvo[Error]: ComponentID=5 CreatorID=7"};
+  DebugCapture capture;
+  g_recorded.clear();
+  {
+    ImportPatch patch(module.Handle(), "KERNEL32.dll", "OutputDebugStringA",
+                      reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&RecordDebugString)));
+    ASSERT_EQ(ImportPatchResult::kPatched, patch.Result()) << ToString(patch.Result());
+    EXPECT_EQ(nullptr, create(5, 7));
+    EXPECT_EQ(report, g_recorded);
+    EXPECT_TRUE(capture.Messages().empty()) << "the system's OutputDebugStringA was bypassed";
+  }
+  g_recorded.clear();
+  EXPECT_EQ(nullptr, create(5, 7));
+  EXPECT_TRUE(g_recorded.empty());
+  EXPECT_EQ(report, capture.Messages()) << "restored: the system's function again";
 }
 
 }  // namespace

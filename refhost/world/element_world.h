@@ -9,7 +9,9 @@
 #include "world/host_element_host.h"
 #include "world/host_element_tree.h"
 #include "world/host_journal.h"
+#include "world/host_timer_service.h"
 #include "world/host_tooltips.h"
+#include "world/host_window.h"
 #include "world/update_tracker.h"
 
 class CElementWorld final : public IRefHostWorld {
@@ -47,6 +49,11 @@ class CElementWorld final : public IRefHostWorld {
   int GetLastFlushRects(RECT* buffer, int max) override {
     return Copy(m_tracker.LastFlush(), buffer, max);
   }
+  IHostWindow* GetHostWindow() override { return &m_window; }
+  void SetTimerInterval(int ms) override { m_timers.SetInterval(ms); }
+  int RunTimers() override { return m_timers.Run(); }
+  int GetTimerSinkCount() override { return m_timers.SinkCount(); }
+  int GetTimerCount() override { return m_timers.TimerCount(); }
 
  private:
   ~CElementWorld() = default;
@@ -58,7 +65,9 @@ class CElementWorld final : public IRefHostWorld {
   CHostElementTree m_tree{&m_table};
   CHostElementHost m_host{&m_table, &m_journal, &m_tooltips};
   CHostUpdateTracker m_tracker;
-  CHostElementContainer m_container{&m_tracker};
+  CHostTimerService m_timers;
+  CHostWindow m_window{&m_timers};
+  CHostElementContainer m_container{&m_tracker, &m_timers};
 };
 
 // A new world, or null for a side below 1.

@@ -13,7 +13,8 @@
 
 class CHostElementContainer final : public IElementContainer {
  public:
-  explicit CHostElementContainer(CHostUpdateTracker* tracker) : m_tracker(tracker) {
+  CHostElementContainer(CHostUpdateTracker* tracker, ITimerService* timers)
+      : m_tracker(tracker), m_timers(timers) {
     m_entries.reserve(32);
   }
 
@@ -43,7 +44,7 @@ class CHostElementContainer final : public IElementContainer {
   void ReservedElementContainer22() override {}
   void ReservedElementContainer23() override {}
   void ReservedElementContainer24() override {}
-  ITimerService* GetTimerService() override { return nullptr; }
+  ITimerService* GetTimerService() override { return m_timers; }
 
   // The z-order index of element, -1 when it is not held (or null).
   int IndexOf(IVisualElement* element) const;
@@ -57,5 +58,6 @@ class CHostElementContainer final : public IElementContainer {
   RECT PaintedRect(const RefHostContainerEntry& entry) const;
 
   CHostUpdateTracker* m_tracker;
+  ITimerService* m_timers;
   std::vector<RefHostContainerEntry> m_entries;
 };

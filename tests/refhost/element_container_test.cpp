@@ -298,8 +298,10 @@ TEST_F(ElementContainerTest, TheRectangleCopiesAnswerTheFullCount) {
   tracker->EndUpdate();
 }
 
-TEST_F(ElementContainerTest, TheContainerHasNoTimerServiceYet) {
-  EXPECT_EQ(container->GetTimerService(), nullptr);
+TEST_F(ElementContainerTest, TheContainerHandsOutTheWindowsTimerService) {
+  ITimerService* timers = container->GetTimerService();
+  ASSERT_NE(timers, nullptr);
+  EXPECT_EQ(timers, world->GetHostWindow()->GetTimerService(1));
 }
 
 }  // namespace

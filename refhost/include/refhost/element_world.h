@@ -33,12 +33,17 @@
 //   one. RemoveElement and MoveElementRange repaint what they uncover or
 //   reorder; MoveElementRange fails, changing nothing, unless count elements
 //   follow first in the container and after lies outside them (null: bottom).
-//   GetTimerService answers null: the world has no timer service yet.
+//   GetTimerService answers the world's timer service.
 // - IUpdateTracker: an element's invalidated rectangle is its box {0, 0, width,
 //   height} clipped by its clip rectangle (when that is not empty), at its
 //   container position, taken when InvalidateElement is called. Rectangles of one
 //   batch are flushed at the outermost EndUpdate, at once outside a batch; a flush
 //   with no rectangle is no flush. EndUpdate without a batch answers 0.
+// - IHostWindow: GetTimerService answers the world's timer service for kind 1 and
+//   null for other kinds. The service (world/host_timer_service.h) ticks only when
+//   the host program calls RunTimers, and measures time with GetTickCount, so a
+//   test that steers the tick count steers it. SetTimer's timers repeat until
+//   KillTimer and elapse to every sink registered with Start at that moment.
 // - ITooltipService: the box for the current text is 8 + 7 per character of the
 //   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
 //   markup tags take no room and an entity takes one character.
@@ -48,6 +53,7 @@
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
+#include "zelvo/host/host_window.h"
 #include "zwin/win32.h"
 
 constexpr int REFHOST_ROOT_HANDLE = 1;
@@ -146,6 +152,17 @@ struct IRefHostWorld {
   virtual int GetPendingRects(RECT* buffer, int max) = 0;    // 22
   virtual int GetFlushCount() = 0;                           // 23
   virtual int GetLastFlushRects(RECT* buffer, int max) = 0;  // 24
+
+  // The window and its timer service.
+  virtual IHostWindow* GetHostWindow() = 0;  // 25
+  // What GetInterval answers and the period of sinks started with interval 0;
+  // initially 40. A negative value is taken as 0, which ticks at every pump.
+  virtual void SetTimerInterval(int ms) = 0;  // 26
+  // Reads GetTickCount once and makes every call that is due; answers how many.
+  virtual int RunTimers() = 0;  // 27
+  // Sinks registered with Start, and timers set and not killed.
+  virtual int GetTimerSinkCount() = 0;  // 28
+  virtual int GetTimerCount() = 0;      // 29
 };
 
 extern "C" {

@@ -40,10 +40,12 @@
 //   batch are flushed at the outermost EndUpdate, at once outside a batch; a flush
 //   with no rectangle is no flush. EndUpdate without a batch answers 0.
 // - IHostWindow: GetTimerService answers the world's timer service for kind 1 and
-//   null for other kinds. The service (world/host_timer_service.h) ticks only when
-//   the host program calls RunTimers, and measures time with GetTickCount, so a
-//   test that steers the tick count steers it. SetTimer's timers repeat until
-//   KillTimer and elapse to every sink registered with Start at that moment.
+//   null for other kinds. The service ticks only when the host program calls
+//   RunTimers, and measures time with GetTickCount, so a test that steers the
+//   tick count steers it. In one pump, each sink whose interval has passed gets
+//   one OnTimer (missed ticks are not made up); then each due timer elapses once
+//   to every sink registered at that moment, since SetTimer names no sink. Timers
+//   repeat until KillTimer.
 // - ITooltipService: the box for the current text is 8 + 7 per character of the
 //   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
 //   markup tags take no room and an entity takes one character.

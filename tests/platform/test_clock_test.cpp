@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "concurrent_ticks.h"
 #include "frame/tick_time.h"
 #include "loaded_module.h"
 #include "zwin/win32.h"
@@ -150,38 +151,10 @@ TEST_F(TestClockTest, ModuleReadOnOtherThreadsSeesTheAdvancesInOrder) {
   constexpr DWORD kStart = 0xFFFFF000u;
   constexpr DWORD kSteps = 100000;
   TestClock clock(kStart, {kProbe});
-  std::atomic<bool> done{false};
-  struct Seen {
-    DWORD last = 0;
-    bool outOfRange = false;
-    bool backwards = false;
-  };
-  Seen seen[2];
   const ProbeTickFn probeTick = m_probeTick;
-  auto read = [&](Seen& out) {
-    DWORD previous = 0;
-    bool finished = false;
-    while (!finished) {
-      finished = done.load();
-      const DWORD elapsed = ElapsedMs(kStart, probeTick());
-      if (elapsed > kSteps) out.outOfRange = true;
-      if (elapsed < previous) out.backwards = true;
-      previous = elapsed;
-    }
-    out.last = previous;
-  };
-  std::thread first(read, std::ref(seen[0]));
-  std::thread second(read, std::ref(seen[1]));
-  for (DWORD i = 0; i < kSteps; ++i) clock.Advance(1);
-  done.store(true);
-  first.join();
-  second.join();
+  ExpectOrderedReadsWhileAdvancing(
+      kSteps, [&] { return ElapsedMs(kStart, probeTick()); }, [&] { clock.Advance(1); });
   EXPECT_EQ(static_cast<DWORD>(kStart + kSteps), clock.Now());
-  for (const Seen& s : seen) {
-    EXPECT_FALSE(s.outOfRange);
-    EXPECT_FALSE(s.backwards);
-    EXPECT_EQ(kSteps, s.last) << "a reading after the last advance sees it";
-  }
 }
 
 // The modules that will tick: the UI module and the reference factory, whose timer

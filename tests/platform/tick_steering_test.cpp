@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "concurrent_ticks.h"
 #include "zwin/linux_ext.h"
 #include "zwin/win32.h"
 
@@ -90,37 +91,10 @@ TEST(TickSteeringTest, ReadersOnOtherThreadsSeeOnlyValuesItHeldInOrder) {
   constexpr DWORD kSteps = 200000;
   SteeringGuard guard;
   ZwinSteerTickCount(kStart);
-  std::atomic<bool> done{false};
-  struct Seen {
-    DWORD last = 0;
-    bool outOfRange = false;
-    bool backwards = false;
-  };
-  Seen seen[2];
-  auto read = [&](Seen& out) {
-    DWORD previous = 0;
-    bool finished = false;
-    while (!finished) {
-      finished = done.load();
-      const DWORD elapsed = static_cast<DWORD>(GetTickCount() - kStart);
-      if (elapsed > kSteps) out.outOfRange = true;
-      if (elapsed < previous) out.backwards = true;
-      previous = elapsed;
-    }
-    out.last = previous;
-  };
-  std::thread first(read, std::ref(seen[0]));
-  std::thread second(read, std::ref(seen[1]));
-  for (DWORD i = 0; i < kSteps; ++i) ZwinAdvanceTickCount(1);
-  done.store(true);
-  first.join();
-  second.join();
+  ExpectOrderedReadsWhileAdvancing(
+      kSteps, [&] { return static_cast<DWORD>(GetTickCount() - kStart); },
+      [] { ZwinAdvanceTickCount(1); });
   EXPECT_EQ(static_cast<DWORD>(kStart + kSteps), GetTickCount());
-  for (const Seen& s : seen) {
-    EXPECT_FALSE(s.outOfRange);
-    EXPECT_FALSE(s.backwards);
-    EXPECT_EQ(kSteps, s.last) << "a reading after the last advance sees it";
-  }
 }
 
 }  // namespace

@@ -33,13 +33,20 @@ class THostDrawable : public Interface, public THostComponent<Derived> {
     IUpdateRegion* region = surface->GetUpdateRegion();
     int count = region != nullptr ? region->GetRects(nullptr, 0) : 0;
     if (count <= 0) return 1;
-    std::vector<RECT> rects(static_cast<size_t>(count));
-    count = std::min(count, region->GetRects(rects.data(), count));
+    // A window repaint hands over a few rectangles: those stay off the heap.
+    constexpr int kOnStack = 16;
+    RECT stack[kOnStack];
+    std::vector<RECT> heap;
+    RECT* rects = stack;
+    if (count > kOnStack) {
+      heap.resize(static_cast<size_t>(count));
+      rects = heap.data();
+    }
+    count = std::min(count, region->GetRects(rects, count));
     RECT visible = Offset(m_rcVisible, x, y);
     for (int i = 0; i < count; ++i) {
       RECT part{};
-      if (IntersectRect(&part, &rects[static_cast<size_t>(i)], &visible))
-        this->DrawClipped(surface, x, y, &part);
+      if (IntersectRect(&part, &rects[i], &visible)) this->DrawClipped(surface, x, y, &part);
     }
     return 1;
   }

@@ -1,4 +1,5 @@
 // ZelFact.dll's exports: the factory, and the controls that tests and the demo use.
+#include "components/host_companion.h"
 #include "components/host_surface.h"
 #include "factory/reference_factory.h"
 #include "refhost/element_world.h"
@@ -38,3 +39,6 @@ IRefHostSurface* RefHostCreateSurface(int width, int height) {
 IRefHostWorld* RefHostCreateWorld(int width, int height) {
   return CreateElementWorld(width, height);
 }
+int RefHostCompanionCount() { return CHostCompanion::LiveCount(); }
+IRefHostCompanion* RefHostGetCompanion(int index) { return CHostCompanion::Live(index); }
+IRefHostCompanion* RefHostFindCompanion(int h) { return CHostCompanion::Find(h); }

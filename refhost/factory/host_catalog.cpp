@@ -1,7 +1,10 @@
 #include "factory/host_catalog.h"
 
+#include "components/host_companion.h"
 #include "components/host_fill.h"
 #include "components/host_image.h"
+#include "components/host_layer.h"
+#include "components/host_property_loader.h"
 #include "components/plain_component.h"
 #include "components/property_set.h"
 #include "zelvo/component_ids.h"
@@ -16,6 +19,12 @@ IComponent* CreateHostComponent(int componentId) {
       return (new CHostImage)->AsComponent();
     case ID_FILL_ELEMENT:
       return (new CHostFill)->AsComponent();
+    case ID_LAYER:
+      return (new CHostLayer)->AsComponent();
+    case ID_CONTROL_COMPANION:
+      return (new CHostCompanion)->AsComponent();
+    case ID_PROPERTY_LOADER:
+      return (new CHostPropertyLoader)->AsComponent();
     default:
       return nullptr;
   }

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <iterator>
 
-CElementWorld::CElementWorld(int width, int height) {
+CElementWorld::CElementWorld(int width, int height)
+    : m_compositor(&m_container, &m_tracker, width, height) {
   int root = m_table.Create(0, 0, nullptr, nullptr);
   m_tree.AddRootElement(root, RECT{0, 0, width, height});
   m_tracker.SetContainer(&m_container);

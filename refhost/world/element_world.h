@@ -5,10 +5,12 @@
 
 #include "refhost/element_world.h"
 #include "world/element_table.h"
+#include "world/host_compositor.h"
 #include "world/host_container.h"
 #include "world/host_element_host.h"
 #include "world/host_element_tree.h"
 #include "world/host_journal.h"
+#include "world/host_layout_manager.h"
 #include "world/host_timer_service.h"
 #include "world/host_tooltips.h"
 #include "world/host_window.h"
@@ -54,6 +56,20 @@ class CElementWorld final : public IRefHostWorld {
   int RunTimers() override { return m_timers.Run(); }
   int GetTimerSinkCount() override { return m_timers.SinkCount(); }
   int GetTimerCount() override { return m_timers.TimerCount(); }
+  ILayoutManager* GetLayoutManager() override { return &m_layout; }
+  int GetLayoutValue(int h, int which, int* out) override { return m_layout.Get(h, which, out); }
+  int SetLayoutValue(int h, int which, int value) override {
+    return m_layout.Preset(h, which, value);
+  }
+  int GetLayoutEntryCount() override { return m_layout.EntryCount(); }
+  void SetBackground(unsigned colour) override { m_compositor.SetBackground(colour); }
+  void InvalidateWindow(const RECT* rect) override { m_compositor.Invalidate(rect); }
+  int GetDamageRects(RECT* buffer, int max) override {
+    return m_compositor.Damage(m_host.ContainerOrigin(), buffer, max);
+  }
+  int Paint(IRefHostSurface* surface) override {
+    return m_compositor.Paint(surface, m_host.ContainerOrigin());
+  }
 
  private:
   ~CElementWorld() = default;
@@ -68,6 +84,8 @@ class CElementWorld final : public IRefHostWorld {
   CHostTimerService m_timers;
   CHostWindow m_window{&m_timers};
   CHostElementContainer m_container{&m_tracker, &m_timers};
+  CHostLayoutManager m_layout{&m_table, &m_journal};
+  CHostCompositor m_compositor;
 };
 
 // A new world, or null for a side below 1.

@@ -76,6 +76,7 @@ class CHostElementHost final : public IElementHost {
   void SetCommandResult(int result) { m_nCommandResult = result; }
   void SetTooltipServiceEnabled(bool enabled) { m_bTooltips = enabled; }
   void SetContainerOrigin(POINT origin) { m_ptContainer = origin; }
+  POINT ContainerOrigin() const { return m_ptContainer; }
 
  private:
   int Hold(int* holder, int h, int kind);

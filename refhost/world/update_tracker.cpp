@@ -36,4 +36,19 @@ void CHostUpdateTracker::Flush() {
   m_lastFlush.swap(m_pending);
   m_pending.clear();
   ++m_nFlushes;
+  // Bounded: many small flushes between two paints collapse into their union.
+  constexpr size_t kMaxDamage = 256;
+  if (m_damage.size() + m_lastFlush.size() > kMaxDamage) {
+    RECT all = m_lastFlush.front();
+    for (const RECT& rect : m_damage) UnionRect(&all, &all, &rect);
+    for (const RECT& rect : m_lastFlush) UnionRect(&all, &all, &rect);
+    m_damage.assign(1, all);
+    return;
+  }
+  m_damage.insert(m_damage.end(), m_lastFlush.begin(), m_lastFlush.end());
+}
+
+void CHostUpdateTracker::TakeDamage(std::vector<RECT>* out) {
+  out->insert(out->end(), m_damage.begin(), m_damage.end());
+  m_damage.clear();
 }

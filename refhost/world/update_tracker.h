@@ -14,6 +14,7 @@ class CHostUpdateTracker final : public IUpdateTracker {
   CHostUpdateTracker() {
     m_pending.reserve(32);
     m_lastFlush.reserve(32);
+    m_damage.reserve(32);
   }
   void SetContainer(CHostElementContainer* container) { m_container = container; }
 
@@ -30,6 +31,9 @@ class CHostUpdateTracker final : public IUpdateTracker {
   int FlushCount() const { return m_nFlushes; }
   const std::vector<RECT>& Pending() const { return m_pending; }
   const std::vector<RECT>& LastFlush() const { return m_lastFlush; }
+  // Every flushed rectangle since the last call, appended to out; the window
+  // paints them.
+  void TakeDamage(std::vector<RECT>* out);
 
  private:
   void Flush();
@@ -39,4 +43,5 @@ class CHostUpdateTracker final : public IUpdateTracker {
   int m_nFlushes = 0;
   std::vector<RECT> m_pending;
   std::vector<RECT> m_lastFlush;
+  std::vector<RECT> m_damage;
 };

@@ -7,6 +7,12 @@
 #include "loaded_module.h"
 #include "refhost/element_world.h"
 #include "refhost_test_util.h"
+#include "slot_of.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace zelvo_test {
 namespace {
@@ -36,6 +42,58 @@ TEST(WorldExport, ZelFactCreatesAWorldWhoseObjectsWorkTogether) {
   EXPECT_EQ(record.h, h);
   EXPECT_EQ(world->GetContainerCount(), 0);
   EXPECT_EQ(world->GetUpdateTracker()->EndUpdate(), 0);
+  world->Destroy();
+}
+
+TEST(WorldExport, SlotsAddedAfterTheFirstThirtyKeepTheirPlaces) {
+  EXPECT_SLOT(IRefHostWorld, GetTimerCount, 29);
+  EXPECT_SLOT(IRefHostWorld, GetLayoutManager, 30);
+  EXPECT_SLOT(IRefHostWorld, GetLayoutValue, 31);
+  EXPECT_SLOT(IRefHostWorld, SetLayoutValue, 32);
+  EXPECT_SLOT(IRefHostWorld, GetLayoutEntryCount, 33);
+  EXPECT_SLOT(IRefHostWorld, SetBackground, 34);
+  EXPECT_SLOT(IRefHostWorld, InvalidateWindow, 35);
+  EXPECT_SLOT(IRefHostWorld, GetDamageRects, 36);
+  EXPECT_SLOT(IRefHostWorld, Paint, 37);
+}
+
+TEST(WorldExport, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {
+  LoadedModule module(kRefHostModuleFile);
+  ASSERT_NE(module.Handle(), nullptr) << module.Path();
+  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
+  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
+  auto createSurface = GetProcAs<PFN_RefHostCreateSurface>(module.Handle(), "RefHostCreateSurface");
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(createComponent, nullptr);
+  ASSERT_NE(createSurface, nullptr);
+  IRefHostWorld* world = create(4, 2);
+  ASSERT_NE(world, nullptr);
+  ILayoutManager* layout = world->GetLayoutManager();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->SetLayoutA(REFHOST_ROOT_HANDLE, 6), 1);
+  EXPECT_EQ(layout->GetLayoutA(REFHOST_ROOT_HANDLE), 6);
+  RefHostRecord record{};
+  ASSERT_EQ(world->GetRecord(0, &record), 1);
+  EXPECT_EQ(record.kind, REFHOST_RECORD_LAYOUT_A);
+  EXPECT_EQ(record.a, 6);
+
+  IFillElement* fill = InterfaceFromComponent<IFillElement>(createComponent(ID_FILL_ELEMENT, 0));
+  IPropertySet* set = InterfaceFromComponent<IPropertySet>(createComponent(ID_PROPERTY_SET, 0));
+  ASSERT_NE(fill, nullptr);
+  ASSERT_NE(set, nullptr);
+  set->SetInt(PID_FILL_MODE, 1);
+  set->SetUInt(PID_FILL_COLOR, RefHostColour(0, 255, 0));
+  fill->ApplyProperties(set);
+  fill->SetSize(2, 2);
+  EXPECT_EQ(world->GetContainer()->InsertElement(fill, 1, 0, 2), 1);
+  SurfacePtr surface(createSurface(4, 2));
+  ASSERT_TRUE(surface);
+  world->SetBackground(RefHostColour(255, 0, 0));
+  EXPECT_EQ(world->Paint(surface.get()), 1);
+  EXPECT_EQ(Picture(surface.get(), {{kRed, 'r'}, {kGreen, 'g'}}), "rggr\nrggr\n");
+  world->GetContainer()->RemoveElement(fill);
+  ComponentFromInterface(fill)->Release(0);
+  ComponentFromInterface(set)->Release(0);
   world->Destroy();
 }
 

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "components/host_image.h"
-#include "zelvo/component_cast.h"
-#include "zelvo/host/fill_element.h"
-#include "zelvo/component_ids.h"
-#include "zelvo/host/image.h"
-#include "zelvo/property_ids.h"
-#include "zelvo/host/property_set.h"
 #include "loaded_module.h"
 #include "refhost/refhost_client.h"
 #include "refhost_test_util.h"
+#include "slot_of.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/host/image.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace zelvo_test {
 namespace {
@@ -71,7 +72,8 @@ TEST_F(ZelFactTest, CreatesSurfacesOfValidSizesOnly) {
 }
 
 TEST_F(ZelFactTest, CreatesEachHostComponentByIdAndCountsItUntilReleased) {
-  for (int id : {ID_PROPERTY_SET, ID_IMAGE, ID_FILL_ELEMENT, ID_CONTROL_ATTACHMENT}) {
+  for (int id : {ID_PROPERTY_SET, ID_IMAGE, ID_FILL_ELEMENT, ID_CONTROL_ATTACHMENT, ID_LAYER,
+                 ID_CONTROL_COMPANION, ID_PROPERTY_LOADER}) {
     SCOPED_TRACE(id);
     IComponent* component = m_client->CreateComponent(id, 0);
     ASSERT_NE(component, nullptr);
@@ -81,6 +83,29 @@ TEST_F(ZelFactTest, CreatesEachHostComponentByIdAndCountsItUntilReleased) {
     component->Release(0);
     EXPECT_EQ(m_client->LiveCount(id), 0);
   }
+}
+
+TEST_F(ZelFactTest, ACompanionMadeByTheFactoryIsFoundThroughTheExports) {
+  EXPECT_SLOT(IRefHostCompanion, ApplyProperties, 13);
+  EXPECT_SLOT(IRefHostCompanion, GetHandle, 14);
+  EXPECT_SLOT(IRefHostCompanion, SetAnswer, 19);
+  int before = m_client->CompanionCount();
+  IRefHostCompanion* companion =
+      static_cast<IRefHostCompanion*>(m_client->CreateComponent(ID_CONTROL_COMPANION, 0));
+  ASSERT_NE(companion, nullptr);
+  EXPECT_EQ(m_client->CompanionCount(), before + 1);
+  EXPECT_EQ(m_client->GetCompanion(before), companion);
+  EXPECT_EQ(companion->SetHandle(77), 1);
+  EXPECT_EQ(m_client->FindCompanion(77), companion);
+  const RECT rect{1, 2, 3, 4};
+  companion->SetRect(&rect);
+  RefHostCompanionRecord record{};
+  ASSERT_EQ(companion->GetRecord(1, &record), 1);
+  EXPECT_EQ(record.kind, REFHOST_COMPANION_SET_RECT);
+  EXPECT_EQ(record.rect, rect);
+  companion->Release(0);
+  EXPECT_EQ(m_client->CompanionCount(), before);
+  EXPECT_EQ(m_client->FindCompanion(77), nullptr);
 }
 
 TEST_F(ZelFactTest, APropertySetWorksBySlot) {

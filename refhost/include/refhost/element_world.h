@@ -1,8 +1,10 @@
 // The reference host's element world for one window: the element tree, the
-// element host with its tooltip service, and the element container with its
-// update tracker, the host objects a control receives. A host program creates a
-// world with RefHostCreateWorld, hands its objects to controls, and reads back
-// through the IRefHostWorld slots what the controls asked of the host.
+// element host with its tooltip service, the element container with its update
+// tracker, the window with its timer service, and the layout manager, the host
+// objects a control receives; and the compositor that paints the window. A host
+// program creates a world with RefHostCreateWorld, hands its objects to
+// controls, reads back through the IRefHostWorld slots what the controls asked
+// of the host, and paints the window with Paint.
 //
 // Element handles are ints, never reused within a world: 0 is none, -1 ends a
 // sibling walk, and a destroyed element's handle stays stale. The world starts
@@ -46,6 +48,22 @@
 //   one OnTimer (missed ticks are not made up); then each due timer elapses once
 //   to every sink registered at that moment, since SetTimer names no sink. Timers
 //   repeat until KillTimer.
+// - ILayoutManager: it keeps each element's layout values (REFHOST_LAYOUT_*)
+//   until RemoveElement and records every call but GetLayoutA and GetLayoutB.
+//   Values start at 0 and are kept only for handles that name an element; each
+//   operation answers 1 for such a handle (Relayout also for 0, the window) and
+//   0 otherwise. The values mean nothing to this host: Relayout moves nothing.
+// - Painting: Paint repaints the window's damage onto a surface whose (0, 0) is
+//   the window's top-left corner. The damage is every rectangle the tracker
+//   flushed since the last Paint, moved by the container's origin, plus what
+//   InvalidateWindow added; a new world is damaged all over. Rectangles of a
+//   batch still open wait for its EndUpdate. The damage, cut to the window and
+//   into disjoint rectangles (more than 256 become their bounding box), becomes
+//   the surface's update region, which stays so after the call; each rectangle
+//   is filled with the opaque background colour (initially black), then every
+//   visible element of the container draws itself with Draw, bottom first, at
+//   its place, so its own clip rectangle and alpha apply. Pixels outside the
+//   damage are not touched.
 // - ITooltipService: the box for the current text is 8 + 7 per character of the
 //   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
 //   markup tags take no room and an entity takes one character.
@@ -56,6 +74,7 @@
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/host_window.h"
+#include "zelvo/host/layout_manager.h"
 #include "zwin/win32.h"
 
 constexpr int REFHOST_ROOT_HANDLE = 1;
@@ -69,6 +88,29 @@ constexpr int REFHOST_RECORD_TOOLTIP_REGISTER = 5;  // RegisterText: h, text, a 
 constexpr int REFHOST_RECORD_TOOLTIP_REMOVE = 6;    // UnregisterText: h
 constexpr int REFHOST_RECORD_TOOLTIP_TEXT = 7;      // SetText: text
 constexpr int REFHOST_RECORD_TOOLTIP_SHOW = 8;      // ShowAt: rect, text = current text
+
+// What the layout manager was told, in the same journal: h, a = the value, or
+// a to d for the quads; Relayout's h is the parent handle.
+constexpr int REFHOST_RECORD_LAYOUT_RESIZED = 9;      // OnElementResized
+constexpr int REFHOST_RECORD_LAYOUT_VISIBILITY = 10;  // OnElementVisibilityChanged
+constexpr int REFHOST_RECORD_LAYOUT_A = 11;           // SetLayoutA
+constexpr int REFHOST_RECORD_LAYOUT_B = 12;           // SetLayoutB
+constexpr int REFHOST_RECORD_LAYOUT_C = 13;           // SetLayoutC
+constexpr int REFHOST_RECORD_LAYOUT_D = 14;           // SetLayoutD
+constexpr int REFHOST_RECORD_LAYOUT_RELAYOUT = 15;    // Relayout
+constexpr int REFHOST_RECORD_LAYOUT_QUAD_A = 16;      // SetLayoutQuadA
+constexpr int REFHOST_RECORD_LAYOUT_QUAD_B = 17;      // SetLayoutQuadB
+constexpr int REFHOST_RECORD_LAYOUT_REMOVE = 18;      // RemoveElement
+
+// An element's layout values, as GetLayoutValue and SetLayoutValue name them;
+// each quad takes four indices from its first.
+constexpr int REFHOST_LAYOUT_A = 0;
+constexpr int REFHOST_LAYOUT_B = 1;
+constexpr int REFHOST_LAYOUT_C = 2;
+constexpr int REFHOST_LAYOUT_D = 3;
+constexpr int REFHOST_LAYOUT_QUAD_A = 4;
+constexpr int REFHOST_LAYOUT_QUAD_B = 8;
+constexpr int REFHOST_LAYOUT_VALUE_COUNT = 12;
 
 constexpr int REFHOST_WATCH_MAX = 8;
 constexpr int REFHOST_RECORD_TEXT = 256;
@@ -165,6 +207,27 @@ struct IRefHostWorld {
   // Sinks registered with Start, and timers set and not killed.
   virtual int GetTimerSinkCount() = 0;  // 28
   virtual int GetTimerCount() = 0;      // 29
+
+  // The layout manager, to hand to controls as PID_LAYOUT_MANAGER.
+  virtual ILayoutManager* GetLayoutManager() = 0;  // 30
+  // 1 and *out set when h has layout values, else 0 and out untouched.
+  virtual int GetLayoutValue(int h, int which, int* out) = 0;  // 31
+  // Gives h a value before any control does (what GetLayoutA and B answer); 0
+  // for a handle that names no element or a which outside the values.
+  virtual int SetLayoutValue(int h, int which, int value) = 0;  // 32
+  // Elements with layout values.
+  virtual int GetLayoutEntryCount() = 0;  // 33
+
+  // Painting. The background is a COLORREF, painted opaque.
+  virtual void SetBackground(unsigned colour) = 0;  // 34
+  // Damages rect (window coordinates; null: the whole window), as an expose would.
+  virtual void InvalidateWindow(const RECT* rect) = 0;  // 35
+  // What the next Paint repaints: disjoint rectangles in window coordinates;
+  // copies at most max and answers how many there are.
+  virtual int GetDamageRects(RECT* buffer, int max) = 0;  // 36
+  // Repaints the damage and forgets it; answers how many rectangles it painted,
+  // 0 when there was nothing to paint or surface is null (the damage stays).
+  virtual int Paint(IRefHostSurface* surface) = 0;  // 37
 };
 
 extern "C" {

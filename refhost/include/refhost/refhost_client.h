@@ -1,6 +1,7 @@
 // Reaches a loaded ZelFact.dll's control exports by name, as a host program would.
 #pragma once
 
+#include "refhost/companion.h"
 #include "refhost/refhost_api.h"
 
 class CRefHostClient {
@@ -21,6 +22,9 @@ class CRefHostClient {
     Resolve(LastInfoConfigPath, "RefHostLastInfoConfigPath");
     Resolve(SetInfoAnswer, "RefHostSetInfoAnswer");
     Resolve(CreateSurface, "RefHostCreateSurface");
+    Resolve(CompanionCount, "RefHostCompanionCount");
+    Resolve(GetCompanion, "RefHostGetCompanion");
+    Resolve(FindCompanion, "RefHostFindCompanion");
   }
 
   HMODULE Module() const { return m_hModule; }
@@ -41,6 +45,9 @@ class CRefHostClient {
   PFN_RefHostLastInfoConfigPath LastInfoConfigPath = nullptr;
   PFN_RefHostSetInfoAnswer SetInfoAnswer = nullptr;
   PFN_RefHostCreateSurface CreateSurface = nullptr;
+  PFN_RefHostCompanionCount CompanionCount = nullptr;
+  PFN_RefHostGetCompanion GetCompanion = nullptr;
+  PFN_RefHostFindCompanion FindCompanion = nullptr;
 
  private:
   template <class Fn>

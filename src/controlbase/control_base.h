@@ -1,0 +1,141 @@
+// CControlBase, the shared implementation of every visual control (slots 42 to
+// 47 after the core layer): the host element, the property groups and their
+// deferral before Create, the layer and the visual-element lists, the fade, and
+// the tooltip.
+//
+// Not built yet, and so still pure here: the visual-element operations (slots
+// 4, 6 to 14, 20, 32, 33), OnRectChanged (22), HasCapture and HasFocus
+// (30, 31), Teardown (36), SetParent (37) and GetLocalRect (38). Destroy (35)
+// belongs to the final class.
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "controlbase/control_core.h"
+#include "controlbase/fade_animator.h"
+#include "zelvo/host/layer.h"
+
+struct IElementContainer;
+struct IUpdateTracker;
+struct ITimerService;
+struct ITooltipService;
+
+class CControlBase : public CControlCore {
+ public:
+  static constexpr int kStringSlotSize = 64;     // 63 characters and the terminator
+  static constexpr int kPropertyFileSize = 260;  // 259 characters
+  static constexpr int kLayoutQuadSize = 1024;   // 1023 characters
+
+  // 1 on success; 0 when the host refused the element or the control was created
+  // already, with nothing changed and the pending properties still pending.
+  int Create(int createParam, IVisualControl* parent);
+  int GetProperties(IPropertySet* set);
+  void SetTooltip(const char* text);
+
+  // Slots of the abstract interface that need nothing beyond this Part.
+  // Also takes the container's timer service, which fades run on.
+  void SetContainer(IElementContainer* container, IUpdateTracker* tracker) override;
+  IElementContainer* GetContainer() override { return m_pContainer; }
+  IUpdateTracker* GetTracker() override { return m_pTracker; }
+  int HandleMessage(IPropertySet*) override { return 0; }
+  const char* GetTooltipText() override;
+  int GetTooltipStyle() override { return m_nTooltipStyle; }
+  int GetTagValue() override { return m_nTagValue; }
+  void SetFloating(int bFloating) override;
+  int IsFloating() override { return m_bFloating; }
+  RECT* GetClipRect(RECT* out) override;
+  int ReservedQuery23() override { return 0; }
+  bool GetStringSlot(int index, char* buffer, unsigned size) override;
+  ILayer* GetLayer() override { return m_layer.Get(); }
+  int GetPercent() override { return m_nPercent; }
+  int GetAuxValue() override { return m_nAuxValue2; }
+  int ReservedQuery34() override { return 0; }
+
+  virtual int ApplyProperties(IPropertySet* set);  // 42
+  // The surface travels as an int, as the host passes pointers.
+  virtual void PaintTo(int surface, int x, int y);                             // 43
+  virtual void PushHostValue();                                                // 44
+  virtual void OnShownChanged(int bShown);                                     // 45
+  virtual void OnAttachElements(const RECT* rcInContainer, const RECT* clip);  // 46
+  virtual void OnMoved();                                                      // 47
+
+  // Read by tests and the component layers.
+  int GetInherited() const { return m_nInherited; }
+  int GetAuxStored() const { return m_nAuxValue; }
+  int GetShowFadeMs() const { return m_nShowFadeMs; }
+  int GetHideFadeMs() const { return m_nHideFadeMs; }
+  unsigned GetHostValue() const { return m_dwHostValue; }
+  const CFadeAnimator& GetFade() const { return m_fade; }
+  // The set where properties wait for the element or the layout manager.
+  IPropertySet* GetPendingProperties() const { return m_pendingProps.Get(); }
+
+ protected:
+  CControlBase() = default;
+  ~CControlBase() = default;
+
+  struct SElementEntry {
+    IVisualElement* element;
+    int dx;
+    int dy;
+  };
+
+  // The groups of ApplyProperties, in their order.
+  void ApplyHostObjects(IPropertySet* set);
+  void ApplyHostValue(IPropertySet* set);
+  void ApplyHostFlag(IPropertySet* set);
+  void ApplyGeometry(IPropertySet* set);
+  void ApplyVisibleAndDisabled(IPropertySet* set);
+  void ApplyTreeFlags(IPropertySet* set);
+  void ApplyTooltipProperties(IPropertySet* set);
+  void ApplyStringSlots(IPropertySet* set);
+  void ApplyLayout(IPropertySet* set);
+  void ApplyLayoutValues(IPropertySet* set);
+  void ApplyFadeTimes(IPropertySet* set);
+  void ApplyInherited(IPropertySet* set);
+  void ApplyPropertyFile(IPropertySet* set);
+  void ApplyPercentAndAlpha(IPropertySet* set);
+  void OfferToLayer(IPropertySet* set);
+
+  // Copies id into the pending set, or keeps it there while Create applies it.
+  void Defer(IPropertySet* set, int id, bool isString);
+  // Keeps only the listed pending properties (the rest were applied).
+  void RetainPending(const int* ids, const bool* isString, int count);
+  ITooltipService* TooltipService() const;
+
+  IElementContainer* m_pContainer = nullptr;
+  IUpdateTracker* m_pTracker = nullptr;
+  ITimerService* m_pTimerService = nullptr;
+  int m_bFloating = 0;
+  RECT m_rcClip = {0, 0, 0, 0};
+  unsigned m_dwHostValue = 0;
+  int m_nAuxValue = 0;
+  int m_nAuxValue2 = 0;
+  std::string m_strSlots[24];
+  int m_nPercent = -1;
+  int m_nTagValue = 0;
+  int m_nNegatedFlag = 0;  // written by the component interface, read by nothing here
+  int m_nShowFadeMs = 0;
+  int m_nHideFadeMs = 0;
+  std::string m_strTooltip;
+  TZelvoPtr<ILayer, ID_LAYER> m_layer;
+  std::list<SElementEntry> m_normalElements;
+  std::list<SElementEntry> m_topElements;
+  TZelvoPtr<IComponent, ID_CONTROL_ATTACHMENT> m_attachment;
+  int m_nTooltipStyle = 0;
+  int m_bAttached = 0;
+  CFadeAnimator m_fade;
+
+ private:
+  // Pending properties that Create's own application deferred once more (the
+  // layout manager or the element's control is still missing); Create keeps
+  // them instead of clearing them with the rest.
+  static constexpr int kMaxKept = 16;
+  int m_keptIds[kMaxKept] = {};
+  bool m_keptIsString[kMaxKept] = {};
+  int m_nKept = 0;
+  int m_bApplyingPending = 0;
+  // A property file being applied: a nested one is refused, since it would clear
+  // the set being applied and could name itself.
+  int m_bApplyingFile = 0;
+};

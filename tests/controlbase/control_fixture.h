@@ -1,0 +1,279 @@
+// A control base on the reference host's element world: the module's objects are
+// linked into the test, Zelvo.ini names the reference factory (whose property
+// sets 282 the control keeps), and the world gives the element host and tree.
+// Every test ends by checking that the control gave back every host component
+// it obtained.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "controlbase/control_base.h"
+#include "controlbase/visual_control.h"
+#include "debug_capture.h"
+#include "frame/exports.h"
+#include "refhost/element_world.h"
+#include "refhost/refhost_client.h"
+#include "test_folder.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/layout_manager.h"
+#include "zelvo/property_ids.h"
+
+namespace zelvo_test {
+
+// The slots this piece of the control base does not build yet record their
+// calls, so that tests see what Create and the properties ask of them.
+class CTestControl final : public CControlBase {
+ public:
+  std::vector<std::string> calls;
+  RECT changedFrom{-1, -1, -1, -1}, changedTo{-1, -1, -1, -1};
+  IPropertySet* hookSet = reinterpret_cast<IPropertySet*>(1);
+  int hookTrackerDepth = -1;
+  IRefHostWorld* world = nullptr;
+
+  void Destroy() override { delete this; }
+  void Teardown() override { calls.push_back("Teardown"); }
+  int SetParent(IVisualControl*) override { return 0; }
+  RECT* GetLocalRect(RECT* out) override { return out; }
+  int HitTestElements(int, int) override { return 0; }
+  void AttachToContainer(const RECT*) override {}
+  void MoveInContainer(const RECT*) override {}
+  void FadeTo(int, unsigned) override {}
+  void ClearElements() override {}
+  int GetElementCount() override { return 0; }
+  IVisualElement* GetFirstNormalElement() override { return nullptr; }
+  IVisualElement* GetLastNormalElement() override { return nullptr; }
+  IVisualElement* GetLastTopElement() override { return nullptr; }
+  IVisualElement* GetFirstTopElement() override { return nullptr; }
+  void UpdateClip() override { calls.push_back("UpdateClip"); }
+  void OnRectChanged(const RECT* from, const RECT* to) override {
+    calls.push_back("OnRectChanged");
+    changedFrom = *from;
+    changedTo = *to;
+  }
+  bool HasCapture() override { return false; }
+  bool HasFocus() override { return false; }
+  void SetElementsAlpha(unsigned char) override {}
+  void SetElementsParentVisible(int, int) override {}
+  void OnApplyProperties(IPropertySet* set) override {
+    calls.push_back("OnApplyProperties");
+    hookSet = set;
+    if (world != nullptr) hookTrackerDepth = world->GetUpdateDepth();
+  }
+};
+
+// The component around a control base, as the control layers will be: it
+// forwards ApplyProperties and moves, shows and enables the element in the tree.
+class COwner final : public IVisualControl {
+ public:
+  CTestControl* control = nullptr;
+  IElementTree* tree = nullptr;
+  std::vector<std::string> calls;
+  std::vector<RECT> rects;
+  int handleOverride = 0;  // nonzero: what GetHandle answers
+
+  int GetComponentID() override { return 0; }
+  int IsAlive() override { return 1; }
+  void Release(int) override {}
+  int GetAutoRelease() override { return 0; }
+  void SetAutoRelease(int) override {}
+  int Create(int, IVisualControl*) override { return 0; }
+  int SetParent(IVisualControl*) override { return 0; }
+  int ApplyProperties(IPropertySet* set) override {
+    calls.push_back("ApplyProperties");
+    return control != nullptr ? control->ApplyProperties(set) : 0;
+  }
+  int GetProperties(IPropertySet*) override { return 0; }
+  IVisualControl* GetParent() override { return nullptr; }
+  int GetHandle() override {
+    return handleOverride != 0 ? handleOverride : control != nullptr ? control->GetHandle() : 0;
+  }
+  RECT* GetRect(RECT* out, int) override { return out; }
+  int IsVisible() override { return 0; }
+  int IsEnabled() override { return 0; }
+  void Draw(IDrawSurface*, int, int) override {}
+  void AlignToRect(const RECT*, int, int, int) override {}
+  void AlignToControl(IVisualControl*, int, int, int) override {}
+  int SetRect(const RECT* rect) override {
+    calls.push_back("SetRect");
+    rects.push_back(*rect);
+    if (tree != nullptr && control != nullptr) tree->SetElementRect(control->GetHandle(), rect, 0);
+    return 1;
+  }
+  void SetVisible(int visible) override {
+    calls.push_back("SetVisible " + std::to_string(visible));
+    if (tree != nullptr && control != nullptr) tree->SetVisibleFlag(control->GetHandle(), visible);
+  }
+  int Enable(int enable) override {
+    calls.push_back("Enable " + std::to_string(enable));
+    return 1;
+  }
+  int Invalidate(int) override { return 0; }
+  void SetTooltip(const char*) override {}
+  int SetFocus() override { return 0; }
+  int SetCapture() override { return 0; }
+  int ReleaseCapture() override { return 0; }
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  int BringToTop() override { return 0; }
+  int IsAncestorOf(int) override { return 0; }
+  void ShowTooltip() override {}
+  IVisualControl* GetFirstChild() override { return nullptr; }
+  IVisualControl* GetLastChild() override { return nullptr; }
+  IVisualControl* GetNextSibling() override { return nullptr; }
+  IVisualControl* GetPrevSibling() override { return nullptr; }
+  int PlaceAfter(int) override { return 0; }
+  void SendEvent(IPropertySet*) override {}
+  void SetUserData(int) override {}
+  int GetUserData() override { return 0; }
+  int SetNegatedFlag(int) override { return 0; }
+  int PostNotify(int, int, int, int) override { return 0; }
+};
+
+// A layout manager that writes down what it is told.
+class CLayoutLog final : public ILayoutManager {
+ public:
+  std::vector<std::string> calls;
+  int a = 0, b = 0;
+
+  void ReservedLayoutManager0() override {}
+  void ReservedLayoutManager1() override {}
+  void ReservedLayoutManager2() override {}
+  void ReservedLayoutManager3() override {}
+  void ReservedLayoutManager4() override {}
+  void ReservedLayoutManager5() override {}
+  int OnElementResized(int h) override { return Note("Resized", h, {}); }
+  int OnElementVisibilityChanged(int h) override { return Note("Visibility", h, {}); }
+  int SetLayoutA(int h, int v) override { return a = v, Note("A", h, {v}); }
+  int GetLayoutA(int) override { return a; }
+  int SetLayoutB(int h, int v) override { return b = v, Note("B", h, {v}); }
+  int GetLayoutB(int) override { return b; }
+  int SetLayoutC(int h, int v) override { return Note("C", h, {v}); }
+  int SetLayoutD(int h, int v) override { return Note("D", h, {v}); }
+  int Relayout(int parent) override { return Note("Relayout", parent, {}); }
+  int SetLayoutQuadB(int h, int p, int q, int r, int s) override {
+    return Note("QuadB", h, {p, q, r, s});
+  }
+  int SetLayoutQuadA(int h, int p, int q, int r, int s) override {
+    return Note("QuadA", h, {p, q, r, s});
+  }
+  void ReservedLayoutManager17() override {}
+  int RemoveElement(int h) override { return Note("Remove", h, {}); }
+
+ private:
+  int Note(const char* what, int h, std::vector<int> values) {
+    std::string line = std::string(what) + "(" + std::to_string(h);
+    for (int v : values) line += "," + std::to_string(v);
+    calls.push_back(line + ")");
+    return 1;
+  }
+};
+
+inline unsigned PointerValue(const void* p) {
+  return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
+}
+
+class ControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string factory = ProgramFolder() + "\\ZelFact.dll";
+    m_folder.WriteFile("Zelvo.ini", "[361]\nDLL=" + factory + "\n");
+    SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
+    m_refhost = LoadLibraryA(factory.c_str());
+    ASSERT_NE(m_refhost, nullptr) << factory;
+    m_client = std::make_unique<CRefHostClient>(m_refhost);
+    ASSERT_TRUE(m_client->IsComplete());
+    m_client->Reset();
+    m_nLiveAtStart = m_client->LiveCount(-1);
+    auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_refhost, "RefHostCreateWorld");
+    ASSERT_NE(createWorld, nullptr);
+    world = createWorld(200, 100);
+    ASSERT_NE(world, nullptr);
+    host = world->GetElementHost();
+    tree = world->GetElementTree();
+    control = NewControl(owner);
+  }
+
+  void TearDown() override {
+    for (CTestControl* c : m_controls) c->Destroy();
+    m_controls.clear();
+    for (IPropertySet* set : m_sets) set->Release(0);
+    m_sets.clear();
+    if (world != nullptr) world->Destroy();
+    if (m_client) {
+      EXPECT_EQ(m_client->LiveCount(-1), m_nLiveAtStart) << "host components left behind";
+      m_client->Reset();
+    }
+    SetDLLRegistry(nullptr);
+    if (m_refhost != nullptr) FreeLibrary(m_refhost);
+  }
+
+  CTestControl* NewControl(COwner& withOwner) {
+    CTestControl* c = new CTestControl;
+    c->world = world;
+    withOwner.control = c;
+    withOwner.tree = tree;
+    c->SetOwner(&withOwner, nullptr, 0);
+    m_controls.push_back(c);
+    return c;
+  }
+
+  // A fresh property set of the reference factory, released at the end.
+  IPropertySet* NewSet() {
+    IPropertySet* set = InterfaceFromComponent<IPropertySet>(m_client->CreateComponent(282, 0));
+    EXPECT_NE(set, nullptr);
+    if (set != nullptr) m_sets.push_back(set);
+    return set;
+  }
+  // A set that hands the world's element host and tree to a control.
+  IPropertySet* HostSet() {
+    IPropertySet* set = NewSet();
+    set->SetUInt(PID_ELEMENT_HOST, PointerValue(host));
+    set->SetUInt(PID_ELEMENT_TREE, PointerValue(tree));
+    return set;
+  }
+  RECT RectOf(int h) {
+    RECT rect{-7, -7, -7, -7};
+    tree->GetElementRect(h, 0, &rect);
+    return rect;
+  }
+  std::vector<RefHostRecord> Records() {
+    std::vector<RefHostRecord> out(static_cast<size_t>(world->GetRecordCount()));
+    for (size_t i = 0; i < out.size(); ++i) world->GetRecord(static_cast<int>(i), &out[i]);
+    return out;
+  }
+  std::string TooltipOf(int h) {
+    char text[512] = {};
+    return world->GetTooltipText(h, text, sizeof text) < 0 ? std::string("(none)")
+                                                           : std::string(text);
+  }
+
+  TestFolder m_folder;
+  DebugCapture m_capture;
+  HMODULE m_refhost = nullptr;
+  std::unique_ptr<CRefHostClient> m_client;
+  IRefHostWorld* world = nullptr;
+  IElementHost* host = nullptr;
+  IElementTree* tree = nullptr;
+  COwner owner;
+  CTestControl* control = nullptr;
+
+ private:
+  int m_nLiveAtStart = 0;
+  std::vector<CTestControl*> m_controls;
+  std::vector<IPropertySet*> m_sets;
+};
+
+}  // namespace zelvo_test
+
+inline bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
+  return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}

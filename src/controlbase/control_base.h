@@ -4,8 +4,7 @@
 // the tooltip.
 //
 // Not built yet, and so still pure here: the visual-element operations (slots
-// 4, 6 to 14, 20, 32, 33), OnRectChanged (22), HasCapture and HasFocus
-// (30, 31), Teardown (36), SetParent (37) and GetLocalRect (38). Destroy (35)
+// 4, 6 to 14, 20, 32, 33), OnRectChanged (22) and Teardown (36). Destroy (35)
 // belongs to the final class.
 #pragma once
 
@@ -51,6 +50,12 @@ class CControlBase : public CControlCore {
   int GetPercent() override { return m_nPercent; }
   int GetAuxValue() override { return m_nAuxValue2; }
   int ReservedQuery34() override { return 0; }
+  bool HasCapture() override;
+  bool HasFocus() override;
+  // 1 when the element lies under parent's element afterwards.
+  int SetParent(IVisualControl* parent) override;
+  // {0, 0, width, height} of the element's rectangle; null for a null out.
+  RECT* GetLocalRect(RECT* out) override;
 
   virtual int ApplyProperties(IPropertySet* set);  // 42
   // The surface travels as an int, as the host passes pointers.

@@ -38,8 +38,6 @@ class CTestControl final : public CControlBase {
 
   void Destroy() override { delete this; }
   void Teardown() override { calls.push_back("Teardown"); }
-  int SetParent(IVisualControl*) override { return 0; }
-  RECT* GetLocalRect(RECT* out) override { return out; }
   int HitTestElements(int, int) override { return 0; }
   void AttachToContainer(const RECT*) override {}
   void MoveInContainer(const RECT*) override {}
@@ -56,8 +54,6 @@ class CTestControl final : public CControlBase {
     changedFrom = *from;
     changedTo = *to;
   }
-  bool HasCapture() override { return false; }
-  bool HasFocus() override { return false; }
   void SetElementsAlpha(unsigned char) override {}
   void SetElementsParentVisible(int, int) override {}
   void OnApplyProperties(IPropertySet* set) override {

@@ -1,0 +1,41 @@
+// Where the control's element stands: its parent, its own size, and whether it
+// holds the focus or the capture.
+#include <climits>
+
+#include "controlbase/control_base.h"
+#include "controlbase/visual_control.h"
+#include "zelvo/host/element_host.h"
+#include "zelvo/host/element_tree.h"
+
+namespace {
+
+int SaturatedDifference(int a, int b) {
+  const long long d = static_cast<long long>(a) - b;
+  return d > INT_MAX ? INT_MAX : d < INT_MIN ? INT_MIN : static_cast<int>(d);
+}
+
+}  // namespace
+
+bool CControlBase::HasCapture() {
+  return m_hElement != 0 && m_pElementHost != nullptr && m_pElementHost->GetCapture() == m_hElement;
+}
+
+bool CControlBase::HasFocus() {
+  return m_hElement != 0 && m_pElementHost != nullptr && m_pElementHost->GetFocus() == m_hElement;
+}
+
+int CControlBase::SetParent(IVisualControl* parent) {
+  if (parent == nullptr || m_hElement == 0 || m_pElementTree == nullptr) return 0;
+  const int parentHandle = parent->GetHandle();
+  if (m_pElementTree->GetParentHandle(m_hElement) == parentHandle) return 1;
+  return m_pElementTree->SetParentElement(m_hElement, parentHandle) != 0 ? 1 : 0;
+}
+
+RECT* CControlBase::GetLocalRect(RECT* out) {
+  if (out == nullptr) return nullptr;
+  RECT rc = m_rcBounds;
+  if (m_hElement != 0 && m_pElementTree != nullptr)
+    m_pElementTree->GetElementRect(m_hElement, 0, &rc);
+  *out = RECT{0, 0, SaturatedDifference(rc.right, rc.left), SaturatedDifference(rc.bottom, rc.top)};
+  return out;
+}

@@ -1,0 +1,91 @@
+// The element's parent, its size in its own coordinates, and the focus and
+// capture as the host holds them.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "control_fixture.h"
+
+namespace zelvo_test {
+namespace {
+
+typedef ControlTest ControlGeometryTest;
+
+TEST_F(ControlGeometryTest, FocusAndCaptureAreTheControlsOnlyWhileItsElementHoldsThem) {
+  EXPECT_FALSE(control->HasFocus()) << "before Create";
+  EXPECT_FALSE(control->HasCapture()) << "before Create";
+  control->ApplyProperties(HostSet());
+  ASSERT_EQ(control->Create(0, nullptr), 1);
+  const int h = control->GetHandle();
+  COwner otherOwner;
+  CTestControl* other = NewControl(otherOwner);
+  other->ApplyProperties(HostSet());
+  ASSERT_EQ(other->Create(0, nullptr), 1);
+
+  host->SetFocus(h);
+  host->SetCapture(other->GetHandle());
+  EXPECT_TRUE(control->HasFocus());
+  EXPECT_FALSE(control->HasCapture());
+  EXPECT_TRUE(other->HasCapture());
+  EXPECT_FALSE(other->HasFocus());
+  host->SetFocus(0);
+  host->SetCapture(h);
+  EXPECT_FALSE(control->HasFocus());
+  EXPECT_TRUE(control->HasCapture());
+  world->DestroyElement(h);
+  EXPECT_FALSE(control->HasCapture()) << "a destroyed element holds nothing";
+}
+
+TEST_F(ControlGeometryTest, SetParentMovesTheElementUnderTheParentsElement) {
+  control->ApplyProperties(HostSet());
+  ASSERT_EQ(control->Create(0, nullptr), 1);
+  COwner childOwner;
+  CTestControl* child = NewControl(childOwner);
+  child->ApplyProperties(HostSet());
+  EXPECT_EQ(child->SetParent(&owner), 0) << "before Create";
+  ASSERT_EQ(child->Create(0, nullptr), 1);
+  const int h = child->GetHandle();
+
+  EXPECT_EQ(child->SetParent(nullptr), 0);
+  EXPECT_EQ(tree->GetParentHandle(h), -1) << "a null parent changes nothing";
+  EXPECT_EQ(child->SetParent(&owner), 1);
+  EXPECT_EQ(tree->GetParentHandle(h), control->GetHandle());
+  EXPECT_EQ(child->SetParent(&owner), 1) << "already there";
+
+  COwner stale;
+  stale.handleOverride = 9999;
+  EXPECT_EQ(child->SetParent(&stale), 0);
+  EXPECT_EQ(tree->GetParentHandle(h), control->GetHandle()) << "a stale parent changes nothing";
+  EXPECT_EQ(control->SetParent(&childOwner), 0) << "no cycle";
+  EXPECT_EQ(tree->GetParentHandle(control->GetHandle()), -1);
+}
+
+TEST_F(ControlGeometryTest, TheLocalRectangleIsTheElementsSizeAtTheOrigin) {
+  EXPECT_EQ(control->GetLocalRect(nullptr), nullptr);
+  IPropertySet* set = HostSet();
+  set->SetInt(PID_LEFT, 10);
+  set->SetInt(PID_WIDTH, 30);
+  set->SetInt(PID_HEIGHT, 5);
+  control->ApplyProperties(set);
+  RECT out{-1, -1, -1, -1};
+  EXPECT_EQ(control->GetLocalRect(&out), &out);
+  EXPECT_EQ(out, (RECT{0, 0, 30, 5})) << "before Create: the requested rectangle";
+
+  ASSERT_EQ(control->Create(0, nullptr), 1);
+  const RECT hostRect = {-20, 7, 80, 47};
+  tree->SetElementRect(control->GetHandle(), &hostRect, 0);
+  EXPECT_EQ(*control->GetLocalRect(&out), (RECT{0, 0, 100, 40})) << "read from the host";
+
+  COwner wideOwner;
+  CTestControl* wide = NewControl(wideOwner);
+  IPropertySet* huge = NewSet();
+  huge->SetInt(PID_LEFT, INT_MIN);
+  huge->SetInt(PID_WIDTH, INT_MAX);
+  huge->SetInt(PID_TOP, INT_MAX);
+  huge->SetInt(PID_HEIGHT, INT_MIN);
+  wide->ApplyProperties(huge);
+  EXPECT_EQ(*wide->GetLocalRect(&out), (RECT{0, 0, INT_MAX, INT_MIN}));
+}
+
+}  // namespace
+}  // namespace zelvo_test

@@ -230,5 +230,39 @@ TEST_F(CompositorTest, DamageIsCutToTheWindowAndKeptForANullSurface) {
   EXPECT_EQ(Damage(), (std::vector<RECT>{}));
 }
 
+TEST_F(CompositorTest, ManyDamagedRectanglesArePaintedAsTheirBoundingBox) {
+  world->Paint(surface.get());
+  // The 32 pixels, one by one, in a checkerboard's two passes.
+  int added = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int y = 0; y < 4; ++y)
+      for (int x = (y + pass) % 2; x < 8; x += 2, ++added) {
+        const RECT pixel{x, y, x + 1, y + 1};
+        world->InvalidateWindow(&pixel);
+      }
+  EXPECT_EQ(added, 32);
+  EXPECT_EQ(world->GetDamageRects(nullptr, 0), 32) << "disjoint pixels stay apart";
+  for (int i = 0; i < 300; ++i) {
+    const RECT pixel{i % 7, 1, i % 7 + 1, 2};
+    world->InvalidateWindow(&pixel);
+  }
+  EXPECT_EQ(world->GetDamageRects(nullptr, 0), 32) << "pixels already damaged add nothing";
+  IRefHostWorld* wide = CreateElementWorld(600, 2);
+  ASSERT_NE(wide, nullptr);
+  SurfacePtr wideSurface = NewSurface(600, 2, kMagenta);
+  wide->Paint(wideSurface.get());
+  for (int i = 0; i < 256; ++i) {
+    const RECT pixel{2 * i, 0, 2 * i + 1, 1};
+    wide->InvalidateWindow(&pixel);
+  }
+  EXPECT_EQ(wide->GetDamageRects(nullptr, 0), 256);
+  const RECT last{512, 1, 513, 2};
+  wide->InvalidateWindow(&last);
+  std::vector<RECT> damage(2);
+  EXPECT_EQ(wide->GetDamageRects(damage.data(), 2), 1) << "a 257th rectangle";
+  EXPECT_EQ(damage[0], (RECT{0, 0, 513, 2}));
+  wide->Destroy();
+}
+
 }  // namespace
 }  // namespace zelvo_test

@@ -6,11 +6,13 @@
 
 #include "loaded_module.h"
 #include "refhost/element_world.h"
+#include "refhost/host_properties.h"
 #include "refhost_test_util.h"
 #include "slot_of.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/component_ids.h"
 #include "zelvo/host/fill_element.h"
+#include "zelvo/host/layer.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
 
@@ -93,6 +95,44 @@ TEST(WorldExport, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {
   EXPECT_EQ(Picture(surface.get(), {{kRed, 'r'}, {kGreen, 'g'}}), "rggr\nrggr\n");
   world->GetContainer()->RemoveElement(fill);
   ComponentFromInterface(fill)->Release(0);
+  ComponentFromInterface(set)->Release(0);
+  world->Destroy();
+}
+
+TEST(WorldExport, AFactoryLayerIsPaintedAtItsAlphaWithinItsClip) {
+  LoadedModule module(kRefHostModuleFile);
+  ASSERT_NE(module.Handle(), nullptr) << module.Path();
+  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
+  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
+  auto createSurface = GetProcAs<PFN_RefHostCreateSurface>(module.Handle(), "RefHostCreateSurface");
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(createComponent, nullptr);
+  ASSERT_NE(createSurface, nullptr);
+  IRefHostWorld* world = create(4, 1);
+  ASSERT_NE(world, nullptr);
+  ILayer* layer = InterfaceFromComponent<ILayer>(createComponent(ID_LAYER, 0));
+  IPropertySet* set = InterfaceFromComponent<IPropertySet>(createComponent(ID_PROPERTY_SET, 0));
+  ASSERT_NE(layer, nullptr);
+  ASSERT_NE(set, nullptr);
+  set->SetInt(REFHOST_PID_LAYER_FILL_MODE, 1);
+  set->SetUInt(REFHOST_PID_LAYER_COLOR, RefHostColour(0, 0, 255));
+  EXPECT_EQ(layer->ApplyProperties(set), 1);
+  layer->SetSize(4, 1);
+  layer->SetAlpha(0);
+  const RECT clip{1, 0, 3, 1};
+  layer->SetClipRect(&clip);
+  EXPECT_EQ(world->GetContainer()->InsertElement(layer, 0, 0, 2), 1);
+  SurfacePtr surface(createSurface(4, 1));
+  ASSERT_TRUE(surface);
+  world->SetBackground(RefHostColour(255, 0, 0));
+  world->Paint(surface.get());
+  EXPECT_EQ(Picture(surface.get(), {{kRed, 'r'}, {kBlue, 'b'}}), "rrrr\n") << "alpha 0";
+  layer->SetAlpha(255);
+  world->GetUpdateTracker()->InvalidateElement(layer);
+  EXPECT_EQ(world->Paint(surface.get()), 1);
+  EXPECT_EQ(Picture(surface.get(), {{kRed, 'r'}, {kBlue, 'b'}}), "rbbr\n");
+  world->GetContainer()->RemoveElement(layer);
+  ComponentFromInterface(layer)->Release(0);
   ComponentFromInterface(set)->Release(0);
   world->Destroy();
 }

@@ -4,7 +4,7 @@
 // the tooltip.
 //
 // Not built yet, and so still pure here: the visual-element operations (slots
-// 4, 6 to 14, 20, 32, 33), OnRectChanged (22) and Teardown (36). Destroy (35)
+// 4, 6 to 14, 32, 33), OnRectChanged (22) and Teardown (36). Destroy (35)
 // belongs to the final class.
 #pragma once
 
@@ -50,6 +50,9 @@ class CControlBase : public CControlCore {
   int GetPercent() override { return m_nPercent; }
   int GetAuxValue() override { return m_nAuxValue2; }
   int ReservedQuery34() override { return 0; }
+  // The clip from the parent control's clip (unless floating), then handed to
+  // every visual element in its own coordinates.
+  void UpdateClip() override;
   bool HasCapture() override;
   bool HasFocus() override;
   // 1 when the element lies under parent's element afterwards.
@@ -107,6 +110,7 @@ class CControlBase : public CControlCore {
   // Keeps only the listed pending properties (the rest were applied).
   void RetainPending(const int* ids, const bool* isString, int count);
   ITooltipService* TooltipService() const;
+  void ComputeClipRect();
 
   IElementContainer* m_pContainer = nullptr;
   IUpdateTracker* m_pTracker = nullptr;

@@ -48,7 +48,10 @@ class CTestControl final : public CControlBase {
   IVisualElement* GetLastNormalElement() override { return nullptr; }
   IVisualElement* GetLastTopElement() override { return nullptr; }
   IVisualElement* GetFirstTopElement() override { return nullptr; }
-  void UpdateClip() override { calls.push_back("UpdateClip"); }
+  void UpdateClip() override {
+    calls.push_back("UpdateClip");
+    CControlBase::UpdateClip();
+  }
   void OnRectChanged(const RECT* from, const RECT* to) override {
     calls.push_back("OnRectChanged");
     changedFrom = *from;

@@ -1,7 +1,10 @@
 #include "world/element_world.h"
 
+#include "zelvo/property_ids.h"
+
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -66,6 +69,20 @@ int CElementWorld::GetContainerEntry(int index, RefHostContainerEntry* out) {
 void CElementWorld::SetContainerOrigin(int x, int y) {
   // Kept off INT_MIN so that the host can take it away again.
   m_host.SetContainerOrigin(POINT{std::max(x, -INT_MAX), std::max(y, -INT_MAX)});
+}
+
+int CElementWorld::PutHostObjects(IPropertySet* set, int withLayout) {
+  if (set == nullptr) return 0;
+  // Pointers travel as unsigned 32-bit values, which the targets guarantee.
+  auto value = [](const void* object) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object));
+  };
+  set->SetUInt(PID_ELEMENT_HOST, value(static_cast<IElementHost*>(&m_host)));
+  set->SetUInt(PID_ELEMENT_TREE, value(static_cast<IElementTree*>(&m_tree)));
+  set->SetUInt(PID_HOST_WINDOW, value(static_cast<IHostWindow*>(&m_window)));
+  if (withLayout != 0)
+    set->SetUInt(PID_LAYOUT_MANAGER, value(static_cast<ILayoutManager*>(&m_layout)));
+  return 1;
 }
 
 int CElementWorld::Copy(const std::vector<RECT>& rects, RECT* buffer, int max) {

@@ -70,6 +70,7 @@ class CElementWorld final : public IRefHostWorld {
   int Paint(IRefHostSurface* surface) override {
     return m_compositor.Paint(surface, m_host.ContainerOrigin());
   }
+  int PutHostObjects(IPropertySet* set, int withLayout) override;
 
  private:
   ~CElementWorld() = default;

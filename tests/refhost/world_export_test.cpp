@@ -2,6 +2,7 @@
 // export, then by slot only.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "loaded_module.h"
@@ -57,6 +58,33 @@ TEST(WorldExport, SlotsAddedAfterTheFirstThirtyKeepTheirPlaces) {
   EXPECT_SLOT(IRefHostWorld, InvalidateWindow, 35);
   EXPECT_SLOT(IRefHostWorld, GetDamageRects, 36);
   EXPECT_SLOT(IRefHostWorld, Paint, 37);
+  EXPECT_SLOT(IRefHostWorld, PutHostObjects, 38);
+}
+
+TEST(WorldExport, PutHostObjectsHandsOverTheObjectsAControlReads) {
+  LoadedModule module(kRefHostModuleFile);
+  ASSERT_NE(module.Handle(), nullptr) << module.Path();
+  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
+  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(createComponent, nullptr);
+  IRefHostWorld* world = create(4, 1);
+  ASSERT_NE(world, nullptr);
+  IPropertySet* set = InterfaceFromComponent<IPropertySet>(createComponent(ID_PROPERTY_SET, 0));
+  ASSERT_NE(set, nullptr);
+  auto as = [](const void* object) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object));
+  };
+  EXPECT_EQ(world->PutHostObjects(set, 0), 1);
+  EXPECT_EQ(set->GetUInt(PID_ELEMENT_HOST, 0), as(world->GetElementHost()));
+  EXPECT_EQ(set->GetUInt(PID_ELEMENT_TREE, 0), as(world->GetElementTree()));
+  EXPECT_EQ(set->GetUInt(PID_HOST_WINDOW, 0), as(world->GetHostWindow()));
+  EXPECT_EQ(set->HasUInt(PID_LAYOUT_MANAGER), 0) << "without the layout manager";
+  EXPECT_EQ(world->PutHostObjects(set, 1), 1);
+  EXPECT_EQ(set->GetUInt(PID_LAYOUT_MANAGER, 0), as(world->GetLayoutManager()));
+  EXPECT_EQ(world->PutHostObjects(nullptr, 1), 0);
+  ComponentFromInterface(set)->Release(0);
+  world->Destroy();
 }
 
 TEST(WorldExport, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {

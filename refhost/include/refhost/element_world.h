@@ -75,6 +75,7 @@
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/host_window.h"
 #include "zelvo/host/layout_manager.h"
+#include "zelvo/host/property_set.h"
 #include "zwin/win32.h"
 
 constexpr int REFHOST_ROOT_HANDLE = 1;
@@ -228,6 +229,11 @@ struct IRefHostWorld {
   // Repaints the damage and forgets it; answers how many rectangles it painted,
   // 0 when there was nothing to paint or surface is null (the damage stays).
   virtual int Paint(IRefHostSurface* surface) = 0;  // 37
+
+  // Puts the world's element host, element tree and host window, and with
+  // withLayout nonzero its layout manager, into set as the unsigned properties
+  // 0x300000 to 0x300003 a control reads them from; 0 for a null set.
+  virtual int PutHostObjects(IPropertySet* set, int withLayout) = 0;  // 38
 };
 
 extern "C" {

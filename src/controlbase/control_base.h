@@ -3,9 +3,9 @@
 // deferral before Create, the layer and the visual-element lists, the fade, and
 // the tooltip.
 //
-// Not built yet, and so still pure here: the visual-element operations (slots
-// 4, 6 to 14, 32, 33), OnRectChanged (22) and Teardown (36). Destroy (35)
-// belongs to the final class.
+// Not built yet, and so still pure here: HitTestElements (4), attaching,
+// moving and fading the visual elements (6 to 8) and OnRectChanged (22).
+// Destroy (35) belongs to the final class.
 #pragma once
 
 #include <list>
@@ -53,6 +53,20 @@ class CControlBase : public CControlCore {
   // The clip from the parent control's clip (unless floating), then handed to
   // every visual element in its own coordinates.
   void UpdateClip() override;
+  // The visual elements, in the order they are painted: the normal list, then
+  // the top list.
+  void ClearElements() override;
+  int GetElementCount() override;
+  IVisualElement* GetFirstNormalElement() override;
+  IVisualElement* GetLastNormalElement() override;
+  IVisualElement* GetLastTopElement() override;
+  IVisualElement* GetFirstTopElement() override;
+  void SetElementsAlpha(unsigned char alpha) override;
+  void SetElementsParentVisible(int bVisible, int bInvalidate) override;
+  void Teardown() override;
+  // The capture (through the owner) and the focus, when this control or one in
+  // its subtree holds them.
+  void DropFocusAndCapture();
   bool HasCapture() override;
   bool HasFocus() override;
   // 1 when the element lies under parent's element afterwards.

@@ -37,17 +37,10 @@ class CTestControl final : public CControlBase {
   IRefHostWorld* world = nullptr;
 
   void Destroy() override { delete this; }
-  void Teardown() override { calls.push_back("Teardown"); }
   int HitTestElements(int, int) override { return 0; }
   void AttachToContainer(const RECT*) override {}
   void MoveInContainer(const RECT*) override {}
   void FadeTo(int, unsigned) override {}
-  void ClearElements() override {}
-  int GetElementCount() override { return 0; }
-  IVisualElement* GetFirstNormalElement() override { return nullptr; }
-  IVisualElement* GetLastNormalElement() override { return nullptr; }
-  IVisualElement* GetLastTopElement() override { return nullptr; }
-  IVisualElement* GetFirstTopElement() override { return nullptr; }
   void UpdateClip() override {
     calls.push_back("UpdateClip");
     CControlBase::UpdateClip();
@@ -57,8 +50,6 @@ class CTestControl final : public CControlBase {
     changedFrom = *from;
     changedTo = *to;
   }
-  void SetElementsAlpha(unsigned char) override {}
-  void SetElementsParentVisible(int, int) override {}
   void OnApplyProperties(IPropertySet* set) override {
     calls.push_back("OnApplyProperties");
     hookSet = set;
@@ -116,7 +107,12 @@ class COwner final : public IVisualControl {
   void SetTooltip(const char*) override {}
   int SetFocus() override { return 0; }
   int SetCapture() override { return 0; }
-  int ReleaseCapture() override { return 0; }
+  int ReleaseCapture() override {
+    calls.push_back("ReleaseCapture");
+    if (control != nullptr && control->GetElementHost() != nullptr)
+      control->GetElementHost()->SetCapture(0);
+    return 1;
+  }
   void BeginUpdate() override {}
   void EndUpdate() override {}
   int BringToTop() override { return 0; }

@@ -264,5 +264,25 @@ TEST_F(CompositorTest, ManyDamagedRectanglesArePaintedAsTheirBoundingBox) {
   wide->Destroy();
 }
 
+TEST_F(CompositorTest, ManyFlushesBetweenTwoPaintsAreKeptAsTheirUnion) {
+  IRefHostWorld* wide = CreateElementWorld(700, 2);
+  ASSERT_NE(wide, nullptr);
+  SurfacePtr wideSurface = NewSurface(700, 2, kMagenta);
+  wide->Paint(wideSurface.get());
+  CHostFill fill;
+  fill.SetSize(1, 1);
+  IVisualElement* element = static_cast<IFillElement*>(&fill);
+  ASSERT_EQ(wide->GetContainer()->InsertElement(element, 0, 0, 2), 1);
+  // Each move outside a batch is a flush of the element's new place.
+  for (int i = 1; i <= 256; ++i) wide->GetContainer()->MoveElement(element, 2 * i, 1, 0, 1);
+  wide->GetContainer()->MoveElement(element, 600, 0, 0, 1);
+  EXPECT_EQ(wide->GetFlushCount(), 257);
+  std::vector<RECT> damage(2);
+  EXPECT_EQ(wide->GetDamageRects(damage.data(), 2), 1) << "a 257th flushed rectangle";
+  EXPECT_EQ(damage[0], (RECT{2, 0, 601, 2}));
+  wide->GetContainer()->RemoveElement(element);
+  wide->Destroy();
+}
+
 }  // namespace
 }  // namespace zelvo_test

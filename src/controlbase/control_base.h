@@ -3,8 +3,8 @@
 // deferral before Create, the layer and the visual-element lists, the fade, and
 // the tooltip.
 //
-// Not built yet, and so still pure here: HitTestElements (4), attaching,
-// moving and fading the visual elements (6 to 8) and OnRectChanged (22).
+// Not built yet, and so still pure here: HitTestElements (4), and attaching,
+// moving and fading the visual elements (6 to 8).
 // Destroy (35) belongs to the final class.
 #pragma once
 
@@ -67,6 +67,9 @@ class CControlBase : public CControlCore {
   // The capture (through the owner) and the focus, when this control or one in
   // its subtree holds them.
   void DropFocusAndCapture();
+  // Sends EVT_RECT_CHANGED, runs OnSizeHook, and tells the layout manager
+  // when the size changed.
+  void OnRectChanged(const RECT* oldRect, const RECT* newRect) override;
   bool HasCapture() override;
   bool HasFocus() override;
   // 1 when the element lies under parent's element afterwards.
@@ -125,6 +128,7 @@ class CControlBase : public CControlCore {
   void RetainPending(const int* ids, const bool* isString, int count);
   ITooltipService* TooltipService() const;
   void ComputeClipRect();
+  void FireEventCode(int code);
 
   IElementContainer* m_pContainer = nullptr;
   IUpdateTracker* m_pTracker = nullptr;

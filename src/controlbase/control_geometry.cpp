@@ -1,11 +1,14 @@
 // Where the control's element stands: its parent, its own size, and whether it
 // holds the focus or the capture.
 #include <climits>
+#include <optional>
 
 #include "controlbase/control_base.h"
 #include "controlbase/visual_control.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
+#include "zelvo/host/layout_manager.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -38,4 +41,29 @@ RECT* CControlBase::GetLocalRect(RECT* out) {
     m_pElementTree->GetElementRect(m_hElement, 0, &rc);
   *out = RECT{0, 0, SaturatedDifference(rc.right, rc.left), SaturatedDifference(rc.bottom, rc.top)};
   return out;
+}
+
+void CControlBase::FireEventCode(int code) {
+  if (m_pElementHost == nullptr) return;
+  // While a property file is applied, m_eventProps holds it: clearing it would
+  // drop the rest of the file, so the event travels in a set of its own.
+  std::optional<TZelvoPtr<IPropertySet, ID_PROPERTY_SET>> fresh;
+  IPropertySet* event = m_eventProps.Get();
+  if (m_bApplyingFile) event = fresh.emplace().Get();
+  if (event != nullptr) {
+    event->Clear();
+    event->SetInt(PID_EVENT_ID, code);
+    m_pElementHost->SendEvent(m_hElement, event);
+  }
+}
+
+void CControlBase::OnRectChanged(const RECT* oldRect, const RECT* newRect) {
+  FireEventCode(EVT_RECT_CHANGED);
+  OnSizeHook(newRect);
+  if (oldRect == nullptr || newRect == nullptr || m_pLayout == nullptr) return;
+  const bool resized = SaturatedDifference(oldRect->right, oldRect->left) !=
+                           SaturatedDifference(newRect->right, newRect->left) ||
+                       SaturatedDifference(oldRect->bottom, oldRect->top) !=
+                           SaturatedDifference(newRect->bottom, newRect->top);
+  if (resized) m_pLayout->OnElementResized(m_hElement);
 }

@@ -46,8 +46,8 @@ TEST_F(ControlCreateTest, CreatePlacesTheElementThenClipsThenReportsTheRectangle
   control->ApplyProperties(set);
   control->calls.clear();
   ASSERT_EQ(control->Create(42, nullptr), 1);
-  EXPECT_EQ(control->calls,
-            (std::vector<std::string>{"OnApplyProperties", "UpdateClip", "OnRectChanged"}));
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"OnApplyProperties", "UpdateClip",
+                                                      "OnRectChanged", "OnSizeHook"}));
   EXPECT_EQ(control->changedFrom, (RECT{0, 0, 0, 0}));
   EXPECT_EQ(control->changedTo, (RECT{0, 5, 0, 25}));
   int value = -1;

@@ -47,8 +47,13 @@ class CTestControl final : public CControlBase {
   }
   void OnRectChanged(const RECT* from, const RECT* to) override {
     calls.push_back("OnRectChanged");
-    changedFrom = *from;
-    changedTo = *to;
+    if (from != nullptr) changedFrom = *from;
+    if (to != nullptr) changedTo = *to;
+    CControlBase::OnRectChanged(from, to);
+  }
+  int OnSizeHook(const RECT*) override {
+    calls.push_back("OnSizeHook");
+    return 0;
   }
   void OnApplyProperties(IPropertySet* set) override {
     calls.push_back("OnApplyProperties");

@@ -89,3 +89,66 @@ TEST_F(ControlGeometryTest, TheLocalRectangleIsTheElementsSizeAtTheOrigin) {
 
 }  // namespace
 }  // namespace zelvo_test
+
+namespace zelvo_test {
+namespace {
+
+class ControlRectEventTest : public ControlTest {
+ protected:
+  std::vector<RefHostRecord> Events() {
+    std::vector<RefHostRecord> out;
+    for (const RefHostRecord& r : Records())
+      if (r.kind == REFHOST_RECORD_EVENT) out.push_back(r);
+    return out;
+  }
+};
+
+TEST_F(ControlRectEventTest, ARectangleChangeIsReportedAndOnlyASizeChangeReachesTheLayout) {
+  CLayoutLog layout;
+  IPropertySet* set = HostSet();
+  set->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  set->SetInt(PID_WIDTH, 30);
+  set->SetInt(PID_HEIGHT, 10);
+  control->ApplyProperties(set);
+  ASSERT_EQ(control->Create(0, nullptr), 1);
+  const int h = control->GetHandle();
+  const std::string resized = "Resized(" + std::to_string(h) + ")";
+  std::vector<RefHostRecord> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].h, h);
+  EXPECT_EQ(events[0].eventId, EVT_RECT_CHANGED);
+  EXPECT_EQ(layout.calls, (std::vector<std::string>{resized})) << "Create sizes the element";
+
+  struct Case {
+    const char* what;
+    RECT from, to;
+    bool resized;
+  };
+  const Case cases[] = {
+      {"a move", {0, 0, 30, 10}, {5, 5, 35, 15}, false},
+      {"a wider rectangle", {0, 0, 30, 10}, {0, 0, 31, 10}, true},
+      {"a taller one", {0, 0, 30, 10}, {0, 0, 30, 9}, true},
+      {"huge edges of one size", {INT_MIN, 0, INT_MAX, 1}, {INT_MIN, 5, INT_MAX, 6}, false},
+  };
+  for (const Case& c : cases) {
+    layout.calls.clear();
+    world->ClearRecords();
+    control->calls.clear();
+    control->OnRectChanged(&c.from, &c.to);
+    EXPECT_EQ(Events().size(), 1u) << c.what;
+    EXPECT_EQ(layout.calls.size(), c.resized ? 1u : 0u) << c.what;
+    EXPECT_EQ(control->calls, (std::vector<std::string>{"OnRectChanged", "OnSizeHook"})) << c.what;
+  }
+}
+
+TEST_F(ControlRectEventTest, WithoutAnElementHostNothingIsSent) {
+  const RECT a = {0, 0, 1, 1}, b = {0, 0, 2, 2};
+  control->OnRectChanged(&a, &b);
+  control->OnRectChanged(nullptr, nullptr);
+  EXPECT_EQ(world->GetRecordCount(), 0);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"OnRectChanged", "OnSizeHook",
+                                                      "OnRectChanged", "OnSizeHook"}));
+}
+
+}  // namespace
+}  // namespace zelvo_test

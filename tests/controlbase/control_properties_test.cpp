@@ -342,6 +342,7 @@ TEST_F(ControlPropertiesTest, ALongTooltipIsKeptWholeAndWithoutServiceStillStore
   control->ApplyProperties(HostSet());
   ASSERT_EQ(control->Create(0, nullptr), 1);
   world->SetTooltipServiceEnabled(0);
+  world->ClearRecords();
   const std::string longText(5000, 'w');
   IPropertySet* set = NewSet();
   set->SetString(PID_TOOLTIP, longText.c_str());

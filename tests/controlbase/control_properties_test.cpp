@@ -423,6 +423,29 @@ TEST_F(ControlPropertiesTest, LayoutValuesWaitForTheLayoutManagerBeyondCreate) {
   EXPECT_EQ(pending->HasString(PID_LAYOUT_QUAD_B), 0);
 }
 
+// The file's properties go through the owner, as if the host had given them; a
+// file that names a file (here itself) has that name ignored, so it cannot
+// recurse or clear the set being applied.
+TEST_F(ControlPropertiesTest, APropertyFileIsAppliedThroughTheOwnerOnceOver) {
+  const std::string path = m_folder.PathOf("panel.props");
+  m_folder.WriteFile("panel.props",
+                     "0x100001 int 10\n0x100003 int 50\n0x10000a int 77\n"
+                     "0x10001f string " +
+                         path + "\n");
+  control->ApplyProperties(HostSet());
+  ASSERT_EQ(control->Create(0, nullptr), 1);
+  owner.calls.clear();
+  m_capture.Clear();
+  IPropertySet* set = NewSet();
+  set->SetString(PID_PROPERTY_FILE, path.c_str());
+  EXPECT_EQ(control->ApplyProperties(set), 1);
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"ApplyProperties", "SetRect"}));
+  EXPECT_EQ(control->GetTagValue(), 77);
+  EXPECT_EQ(RectOf(control->GetHandle()), (RECT{10, 0, 60, 0}));
+  EXPECT_NE(m_capture.Text().find("a property file names another"), std::string::npos)
+      << m_capture.Text();
+}
+
 TEST_F(ControlPropertiesTest, APropertyFileWithoutALoaderChangesNothing) {
   m_client->FailComponent(341, 1);
   control->ApplyProperties(HostSet());

@@ -19,6 +19,8 @@
 #include "frame/exports.h"
 #include "refhost/element_world.h"
 #include "refhost/refhost_client.h"
+#include "refhost_session.h"
+#include "world_queries.h"
 #include "test_folder.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/host/layout_manager.h"
@@ -181,15 +183,9 @@ inline unsigned PointerValue(const void* p) {
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string factory = ProgramFolder() + "\\ZelFact.dll";
-    m_folder.WriteFile("Zelvo.ini", "[361]\nDLL=" + factory + "\n");
-    SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
-    m_refhost = LoadLibraryA(factory.c_str());
-    ASSERT_NE(m_refhost, nullptr) << factory;
-    m_client = std::make_unique<CRefHostClient>(m_refhost);
-    ASSERT_TRUE(m_client->IsComplete());
-    m_client->Reset();
-    m_nLiveAtStart = m_client->LiveCount(-1);
+    ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
+    m_refhost = m_session.Module();
+    m_client = m_session.Client();
     auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_refhost, "RefHostCreateWorld");
     ASSERT_NE(createWorld, nullptr);
     world = createWorld(200, 100);
@@ -205,12 +201,7 @@ class ControlTest : public ::testing::Test {
     for (IPropertySet* set : m_sets) set->Release(0);
     m_sets.clear();
     if (world != nullptr) world->Destroy();
-    if (m_client) {
-      EXPECT_EQ(m_client->LiveCount(-1), m_nLiveAtStart) << "host components left behind";
-      m_client->Reset();
-    }
-    SetDLLRegistry(nullptr);
-    if (m_refhost != nullptr) FreeLibrary(m_refhost);
+    m_session.Finish();
   }
 
   CTestControl* NewControl(COwner& withOwner) {
@@ -237,16 +228,8 @@ class ControlTest : public ::testing::Test {
     set->SetUInt(PID_ELEMENT_TREE, PointerValue(tree));
     return set;
   }
-  RECT RectOf(int h) {
-    RECT rect{-7, -7, -7, -7};
-    tree->GetElementRect(h, 0, &rect);
-    return rect;
-  }
-  std::vector<RefHostRecord> Records() {
-    std::vector<RefHostRecord> out(static_cast<size_t>(world->GetRecordCount()));
-    for (size_t i = 0; i < out.size(); ++i) world->GetRecord(static_cast<int>(i), &out[i]);
-    return out;
-  }
+  RECT RectOf(int h) { return ElementRectOf(tree, h); }
+  std::vector<RefHostRecord> Records() { return WorldRecords(world); }
   std::string TooltipOf(int h) {
     char text[512] = {};
     return world->GetTooltipText(h, text, sizeof text) < 0 ? std::string("(none)")
@@ -255,8 +238,9 @@ class ControlTest : public ::testing::Test {
 
   TestFolder m_folder;
   DebugCapture m_capture;
+  RefHostSession m_session;
   HMODULE m_refhost = nullptr;
-  std::unique_ptr<CRefHostClient> m_client;
+  CRefHostClient* m_client = nullptr;
   IRefHostWorld* world = nullptr;
   IElementHost* host = nullptr;
   IElementTree* tree = nullptr;
@@ -264,7 +248,6 @@ class ControlTest : public ::testing::Test {
   CTestControl* control = nullptr;
 
  private:
-  int m_nLiveAtStart = 0;
   std::vector<CTestControl*> m_controls;
   std::vector<IPropertySet*> m_sets;
 };

@@ -16,6 +16,7 @@
 #include "zelvo/component_cast.h"
 #include "png_strip.h"
 #include "refhost/refhost_client.h"
+#include "refhost_session.h"
 #include "refhost/render_surface.h"
 #include "test_folder.h"
 
@@ -49,25 +50,14 @@ inline void PrintTo(const Drawn& d, std::ostream* os) {
 class ElementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string factory = ProgramFolder() + "\\ZelFact.dll";
-    m_folder.WriteFile("Zelvo.ini", "[361]\nDLL=" + factory + "\n");
-    SetDLLRegistry(m_folder.PathOf("Zelvo.ini").c_str());
-    m_refhost = LoadLibraryA(factory.c_str());
-    ASSERT_NE(m_refhost, nullptr) << factory;
-    m_client = std::make_unique<CRefHostClient>(m_refhost);
-    ASSERT_TRUE(m_client->IsComplete());
-    m_client->Reset();
-    m_nLiveAtStart = m_client->LiveCount(-1);
+    ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
+    m_refhost = m_session.Module();
+    m_client = m_session.Client();
   }
 
   void TearDown() override {
     m_elements.clear();
-    if (m_client) {
-      EXPECT_EQ(m_client->LiveCount(-1), m_nLiveAtStart) << "host components left behind";
-      m_client->Reset();
-    }
-    SetDLLRegistry(nullptr);
-    if (m_refhost != nullptr) FreeLibrary(m_refhost);
+    m_session.Finish();
   }
 
   // Creates component `id` through the module's CreateComponent and hands back
@@ -124,11 +114,11 @@ class ElementTest : public ::testing::Test {
 
   TestFolder m_folder;
   DebugCapture m_capture;
+  RefHostSession m_session;
   HMODULE m_refhost = nullptr;
-  std::unique_ptr<CRefHostClient> m_client;
+  CRefHostClient* m_client = nullptr;
 
  private:
-  int m_nLiveAtStart = 0;
   std::vector<std::unique_ptr<IComponent, ComponentReleaser>> m_elements;
 };
 

@@ -20,11 +20,26 @@
 namespace zelvo_test {
 namespace {
 
-TEST(WorldExport, ZelFactCreatesAWorldWhoseObjectsWorkTogether) {
-  LoadedModule module(kRefHostModuleFile);
-  ASSERT_NE(module.Handle(), nullptr) << module.Path();
-  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
-  ASSERT_NE(create, nullptr);
+// ZelFact.dll loaded the way a host loads it, with the exports these tests use.
+class WorldExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(m_module.Handle(), nullptr) << m_module.Path();
+    create = GetProcAs<PFN_RefHostCreateWorld>(m_module.Handle(), "RefHostCreateWorld");
+    createComponent = GetProcAs<PFN_RefHostCreateComponent>(m_module.Handle(), "CreateComponent");
+    createSurface = GetProcAs<PFN_RefHostCreateSurface>(m_module.Handle(), "RefHostCreateSurface");
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(createComponent, nullptr);
+    ASSERT_NE(createSurface, nullptr);
+  }
+
+  LoadedModule m_module{kRefHostModuleFile};
+  PFN_RefHostCreateWorld create = nullptr;
+  PFN_RefHostCreateComponent createComponent = nullptr;
+  PFN_RefHostCreateSurface createSurface = nullptr;
+};
+
+TEST_F(WorldExportTest, ZelFactCreatesAWorldWhoseObjectsWorkTogether) {
   EXPECT_EQ(create(0, 0), nullptr);
   IRefHostWorld* world = create(64, 32);
   ASSERT_NE(world, nullptr);
@@ -61,13 +76,7 @@ TEST(WorldExport, SlotsAddedAfterTheFirstThirtyKeepTheirPlaces) {
   EXPECT_SLOT(IRefHostWorld, PutHostObjects, 38);
 }
 
-TEST(WorldExport, PutHostObjectsHandsOverTheObjectsAControlReads) {
-  LoadedModule module(kRefHostModuleFile);
-  ASSERT_NE(module.Handle(), nullptr) << module.Path();
-  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
-  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
-  ASSERT_NE(create, nullptr);
-  ASSERT_NE(createComponent, nullptr);
+TEST_F(WorldExportTest, PutHostObjectsHandsOverTheObjectsAControlReads) {
   IRefHostWorld* world = create(4, 1);
   ASSERT_NE(world, nullptr);
   IPropertySet* set = InterfaceFromComponent<IPropertySet>(createComponent(ID_PROPERTY_SET, 0));
@@ -87,15 +96,7 @@ TEST(WorldExport, PutHostObjectsHandsOverTheObjectsAControlReads) {
   world->Destroy();
 }
 
-TEST(WorldExport, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {
-  LoadedModule module(kRefHostModuleFile);
-  ASSERT_NE(module.Handle(), nullptr) << module.Path();
-  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
-  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
-  auto createSurface = GetProcAs<PFN_RefHostCreateSurface>(module.Handle(), "RefHostCreateSurface");
-  ASSERT_NE(create, nullptr);
-  ASSERT_NE(createComponent, nullptr);
-  ASSERT_NE(createSurface, nullptr);
+TEST_F(WorldExportTest, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {
   IRefHostWorld* world = create(4, 2);
   ASSERT_NE(world, nullptr);
   ILayoutManager* layout = world->GetLayoutManager();
@@ -127,15 +128,7 @@ TEST(WorldExport, AFactoryWorldRecordsItsLayoutManagerAndPaintsAFactoryFill) {
   world->Destroy();
 }
 
-TEST(WorldExport, AFactoryLayerIsPaintedAtItsAlphaWithinItsClip) {
-  LoadedModule module(kRefHostModuleFile);
-  ASSERT_NE(module.Handle(), nullptr) << module.Path();
-  auto create = GetProcAs<PFN_RefHostCreateWorld>(module.Handle(), "RefHostCreateWorld");
-  auto createComponent = GetProcAs<PFN_RefHostCreateComponent>(module.Handle(), "CreateComponent");
-  auto createSurface = GetProcAs<PFN_RefHostCreateSurface>(module.Handle(), "RefHostCreateSurface");
-  ASSERT_NE(create, nullptr);
-  ASSERT_NE(createComponent, nullptr);
-  ASSERT_NE(createSurface, nullptr);
+TEST_F(WorldExportTest, AFactoryLayerIsPaintedAtItsAlphaWithinItsClip) {
   IRefHostWorld* world = create(4, 1);
   ASSERT_NE(world, nullptr);
   ILayer* layer = InterfaceFromComponent<ILayer>(createComponent(ID_LAYER, 0));

@@ -9,6 +9,7 @@
 
 #include "refhost/element_world.h"
 #include "refhost_test_util.h"
+#include "world_queries.h"
 #include "world/element_world.h"
 
 namespace zelvo_test {
@@ -51,16 +52,8 @@ class WorldTest : public ::testing::Test {
       out.insert(out.begin(), h);
     return out;
   }
-  RECT RectOf(int h) {
-    RECT rect{-7, -7, -7, -7};
-    tree->GetElementRect(h, 0, &rect);
-    return rect;
-  }
-  std::vector<RefHostRecord> Records() {
-    std::vector<RefHostRecord> out(static_cast<size_t>(world->GetRecordCount()));
-    for (size_t i = 0; i < out.size(); ++i) world->GetRecord(static_cast<int>(i), &out[i]);
-    return out;
-  }
+  RECT RectOf(int h) { return ElementRectOf(tree, h); }
+  std::vector<RefHostRecord> Records() { return WorldRecords(world); }
 
   const int root = REFHOST_ROOT_HANDLE;
   IRefHostWorld* world = nullptr;

@@ -12,17 +12,19 @@ namespace {
 constexpr int kLineBuffer = 1024;
 constexpr int kNameBuffer = 64;
 
+// One Has operation per type the tables name.
+struct Probe {
+  PropertyType type;
+  int (IPropertySet::*has)(int);
+};
+constexpr Probe kProbes[] = {
+    {PropertyType::Int, &IPropertySet::HasInt},     {PropertyType::UInt, &IPropertySet::HasUInt},
+    {PropertyType::Byte, &IPropertySet::HasByte},   {PropertyType::Float, &IPropertySet::HasFloat},
+    {PropertyType::String, &IPropertySet::HasString},
+};
+
 // What the set holds under id, as the first type whose Has answers.
 bool HeldType(IPropertySet* set, int id, PropertyType* out) {
-  struct Probe {
-    PropertyType type;
-    int (IPropertySet::*has)(int);
-  };
-  static const Probe kProbes[] = {
-      {PropertyType::Int, &IPropertySet::HasInt},     {PropertyType::UInt, &IPropertySet::HasUInt},
-      {PropertyType::Byte, &IPropertySet::HasByte},   {PropertyType::Float, &IPropertySet::HasFloat},
-      {PropertyType::String, &IPropertySet::HasString},
-  };
   for (const Probe& probe : kProbes) {
     if ((set->*probe.has)(id) != 0) {
       *out = probe.type;
@@ -32,20 +34,10 @@ bool HeldType(IPropertySet* set, int id, PropertyType* out) {
   return false;
 }
 
-int HasOfType(IPropertySet* set, int id, PropertyType type) {
-  switch (type) {
-    case PropertyType::Int:
-      return set->HasInt(id);
-    case PropertyType::UInt:
-      return set->HasUInt(id);
-    case PropertyType::Byte:
-      return set->HasByte(id);
-    case PropertyType::Float:
-      return set->HasFloat(id);
-    case PropertyType::String:
-      return set->HasString(id);
-  }
-  return 0;
+bool HoldsType(IPropertySet* set, int id, PropertyType type) {
+  for (const Probe& probe : kProbes)
+    if (probe.type == type) return (set->*probe.has)(id) != 0;
+  return false;
 }
 
 }  // namespace
@@ -90,7 +82,7 @@ void ValidatePropertyTypes(int componentId, IPropertySet* set) {
   char name[kNameBuffer];
   for (int i = 0; i < table->propertyCount; ++i) {
     const PropertyRow& row = table->properties[i];
-    if (HasOfType(set, row.id, row.type) != 0) continue;
+    if (HoldsType(set, row.id, row.type)) continue;
     PropertyType held;
     if (!HeldType(set, row.id, &held)) continue;
     LogValidation("%s: property %s (0x%X) is set as %s, but the component reads %s; it is ignored.\n",

@@ -3,8 +3,6 @@
 // deferral before Create, the layer and the visual-element lists, the fade, and
 // the tooltip.
 //
-// Not built yet, and so still pure here: HitTestElements (4), and attaching,
-// moving and fading the visual elements (6 to 8).
 // Destroy (35) belongs to the final class.
 #pragma once
 
@@ -77,6 +75,70 @@ class CControlBase : public CControlCore {
   // {0, 0, width, height} of the element's rectangle; null for a null out.
   RECT* GetLocalRect(RECT* out) override;
 
+  // Visual elements in the container (control_attach.cpp). origin is the
+  // control's top-left corner in container coordinates (x, then y); clip is in
+  // control coordinates. bTop nonzero: the top list, drawn above child controls.
+  void AttachElement(IVisualElement* element, const int* origin, const RECT* clip, int dx, int dy,
+                     int bTop);
+  void AttachElementAt(IVisualElement* element, int dx, int dy, int bTop);
+  void DetachElement(IVisualElement* element);
+  void SetElementOffset(IVisualElement* element, int x, int y, int flagA, int flagB);
+  void InvalidateVisibleElements();
+
+  // Z-order across sibling controls (control_zorder.cpp). The searches skip
+  // excluded elements and assume the paint order: a control's normal elements,
+  // its child controls' subtrees in sibling order, then its top elements.
+  int SetZOrder(int hAfter);
+  int BringToTop();
+  IVisualElement* FindTopElementInSubtree(int h);
+  IVisualElement* FindTopElementBelow(int h);
+  IVisualElement* FindBottomElementInSubtree(int h);
+  int CountElementsInSubtree(int h);
+
+  // Geometry (control_geometry.cpp, control_align.cpp). bAbsolute nonzero:
+  // window coordinates; 0: the parent's.
+  RECT* GetRect(RECT* out, int bAbsolute);
+  // The base part of the component's SetRect: moves the element and, unless the
+  // host excludes it, runs OnRectChanged.
+  void SetRect(const RECT* rect);
+  void AlignToRect(const RECT* ref, int flags, int dx, int dy);
+  void AlignToControl(IVisualControl* ref, int flags, int dx, int dy);
+
+  // Tree navigation and state (control_tree.cpp): the controls behind the
+  // element's relatives, null where an element has none.
+  IVisualControl* GetParent();
+  IVisualControl* GetFirstChildControl();
+  IVisualControl* GetLastChildControl();
+  IVisualControl* GetNextSiblingControl();
+  IVisualControl* GetPrevSiblingControl();
+  // The tree's parent of the element, 0 for none.
+  int GetParentHandle();
+  int IsVisible();
+  int IsEnabled();
+  int IsAncestorOf(int h);
+
+  // Visibility (control_visibility.cpp).
+  void SetVisible(int bVisible);
+  int SetEnabled(int bEnable);
+  int Invalidate(int ignored);
+  // Every control of h's subtree fades to its own effective visibility.
+  void ShowSubtree(int h, unsigned durationMs);
+
+  // Focus, capture and events (control_focus.cpp).
+  int SetFocus();
+  int SetCapture();
+  int ReleaseCapture();
+  // The event travels in m_eventProps (a fresh set while a property file is
+  // applied), property 4 holding code.
+  void FireEventCode(int code);
+  void FireEvent(IPropertySet* set);
+  int SendCommand(int a, int b, int c, int d);
+  // The flag the component interface writes: 1 for 0, else 0; answers it.
+  int SetNegatedFlag(int value);
+
+  // The stored tooltip shown next to the control (control_tooltip.cpp).
+  void ShowTooltip();
+
   virtual int ApplyProperties(IPropertySet* set);  // 42
   // The surface travels as an int, as the host passes pointers.
   virtual void PaintTo(int surface, int x, int y);                             // 43
@@ -128,7 +190,6 @@ class CControlBase : public CControlCore {
   void RetainPending(const int* ids, const bool* isString, int count);
   ITooltipService* TooltipService() const;
   void ComputeClipRect();
-  void FireEventCode(int code);
 
   IElementContainer* m_pContainer = nullptr;
   IUpdateTracker* m_pTracker = nullptr;

@@ -12,10 +12,12 @@
 #include "zelvo/component.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/component_ids.h"
+#include "zelvo/control_base.h"
 #include "zelvo/digit_counter.h"
 #include "zelvo/module_exports.h"
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/visual_control.h"
 
 #include "zelvo/host/component_factory.h"
 #include "zelvo/host/control_companion.h"

@@ -3,7 +3,7 @@
 #include "components/host_rect.h"
 
 int CElementTable::Create(int createParam, int requestedParent, IVisualControl* visual,
-                          CControlBase* control) {
+                          IControlBase* control) {
   CElementNode node;
   node.live = true;
   node.createParam = createParam;

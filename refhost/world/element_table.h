@@ -8,7 +8,7 @@
 
 #include "zwin/win32.h"
 
-class CControlBase;
+struct IControlBase;
 struct IVisualControl;
 
 struct CElementNode {
@@ -23,13 +23,13 @@ struct CElementNode {
   int requestedParent = 0;
   int treeFlagA = 0, treeFlagB = 0, hostFlag = 0, rectFlag = 0;
   IVisualControl* visual = nullptr;
-  CControlBase* control = nullptr;
+  IControlBase* control = nullptr;
 };
 
 class CElementTable {
  public:
   // A new unplaced element; its handle.
-  int Create(int createParam, int requestedParent, IVisualControl* visual, CControlBase* control);
+  int Create(int createParam, int requestedParent, IVisualControl* visual, IControlBase* control);
   // Marks h and its subtree dead, unlinked; calls forget (handle) for each.
   template <class Fn>
   bool Destroy(int h, Fn forget) {

@@ -4,7 +4,7 @@
 #include "zelvo/host/property_set.h"
 
 int CHostElementHost::CreateElement(int createParam, int parentHandle, IVisualControl* owner,
-                                    CControlBase* control) {
+                                    IControlBase* control) {
   if (parentHandle != 0 && !m_table->IsLive(parentHandle)) return 0;
   return m_table->Create(createParam, parentHandle, owner, control);
 }
@@ -19,7 +19,7 @@ IVisualControl* CHostElementHost::GetVisualControl(int h) {
   return node != nullptr ? node->visual : nullptr;
 }
 
-CControlBase* CHostElementHost::GetControlBase(int h) {
+IControlBase* CHostElementHost::GetControlBase(int h) {
   CElementNode* node = m_table->Node(h);
   return node != nullptr ? node->control : nullptr;
 }

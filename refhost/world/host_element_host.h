@@ -24,7 +24,7 @@ class CHostElementHost final : public IElementHost {
   void ReservedElementHost5() override {}
   void ReservedElementHost6() override {}
   int CreateElement(int createParam, int parentHandle, IVisualControl* owner,
-                    CControlBase* control) override;
+                    IControlBase* control) override;
   void ReservedElementHost8() override {}
   void ReservedElementHost9() override {}
   void ReservedElementHost10() override {}
@@ -39,7 +39,7 @@ class CHostElementHost final : public IElementHost {
   void ReservedElementHost19() override {}
   void ReservedElementHost20() override {}
   IVisualControl* GetVisualControl(int h) override;
-  CControlBase* GetControlBase(int h) override;
+  IControlBase* GetControlBase(int h) override;
   void ReservedElementHost23() override {}
   void ReservedElementHost24() override {}
   void ReservedElementHost25() override {}

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "frame/diagnostics.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"

@@ -9,7 +9,7 @@
 void CControlBase::ComputeClipRect() {
   RECT local = {0, 0, 0, 0};
   GetLocalRect(&local);
-  CControlBase* parent = nullptr;
+  IControlBase* parent = nullptr;
   int parentHandle = 0;
   if (!m_bFloating && m_hElement != 0 && m_pElementTree != nullptr && m_pElementHost != nullptr) {
     parentHandle = m_pElementTree->GetParentHandle(m_hElement);

@@ -3,7 +3,7 @@
 // control keeps. Only CControlBase and classes derived from it are made.
 #pragma once
 
-#include "controlbase/control_interface.h"
+#include "zelvo/control_base.h"
 #include "host/zelvo_ptr.h"
 #include "zelvo/component_ids.h"
 #include "zelvo/host/property_set.h"
@@ -13,7 +13,7 @@ struct IElementTree;
 struct IHostWindow;
 struct ILayoutManager;
 
-class CControlCore : public IControlInterface {
+class CControlCore : public IControlBase {
  public:
   CControlCore(const CControlCore&) = delete;
   CControlCore& operator=(const CControlCore&) = delete;

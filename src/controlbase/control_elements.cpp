@@ -1,6 +1,6 @@
 // The control's visual elements as lists, and the teardown that lets them go.
 #include "controlbase/control_base.h"
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"

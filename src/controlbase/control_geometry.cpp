@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "controlbase/control_base.h"
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"

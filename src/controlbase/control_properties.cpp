@@ -4,7 +4,7 @@
 
 #include "controlbase/control_base.h"
 #include "controlbase/layout_values.h"
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "frame/diagnostics.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"

@@ -4,7 +4,7 @@
 // operations are not built yet, so nothing here starts a fade.
 #pragma once
 
-class CControlBase;
+struct IControlBase;
 struct IElementHost;
 struct ITimerService;
 
@@ -24,5 +24,5 @@ class CFadeAnimator {
   int m_hTarget = 0;
   ITimerService* m_pTimer = nullptr;
   IElementHost* m_pEventHost = nullptr;
-  CControlBase* m_pTarget = nullptr;
+  IControlBase* m_pTarget = nullptr;
 };

@@ -3,47 +3,47 @@
 #include <gtest/gtest.h>
 
 #include "controlbase/control_base.h"
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "slot_of.h"
 
 namespace {
 
 TEST(ControlBaseSlots, TheAbstractControlInterfaceHoldsSlots0To34) {
-  EXPECT_SLOT(IControlInterface, SetOwner, 0);
-  EXPECT_SLOT(IControlInterface, SetContainer, 1);
-  EXPECT_SLOT(IControlInterface, GetContainer, 2);
-  EXPECT_SLOT(IControlInterface, GetTracker, 3);
-  EXPECT_SLOT(IControlInterface, HitTestElements, 4);
-  EXPECT_SLOT(IControlInterface, HandleMessage, 5);
-  EXPECT_SLOT(IControlInterface, AttachToContainer, 6);
-  EXPECT_SLOT(IControlInterface, MoveInContainer, 7);
-  EXPECT_SLOT(IControlInterface, FadeTo, 8);
-  EXPECT_SLOT(IControlInterface, ClearElements, 9);
-  EXPECT_SLOT(IControlInterface, GetElementCount, 10);
-  EXPECT_SLOT(IControlInterface, GetFirstNormalElement, 11);
-  EXPECT_SLOT(IControlInterface, GetLastNormalElement, 12);
-  EXPECT_SLOT(IControlInterface, GetLastTopElement, 13);
-  EXPECT_SLOT(IControlInterface, GetFirstTopElement, 14);
-  EXPECT_SLOT(IControlInterface, GetTooltipText, 15);
-  EXPECT_SLOT(IControlInterface, GetTooltipStyle, 16);
-  EXPECT_SLOT(IControlInterface, GetTagValue, 17);
-  EXPECT_SLOT(IControlInterface, SetFloating, 18);
-  EXPECT_SLOT(IControlInterface, IsFloating, 19);
-  EXPECT_SLOT(IControlInterface, UpdateClip, 20);
-  EXPECT_SLOT(IControlInterface, GetClipRect, 21);
-  EXPECT_SLOT(IControlInterface, OnRectChanged, 22);
-  EXPECT_SLOT(IControlInterface, ReservedQuery23, 23);
-  EXPECT_SLOT(IControlInterface, GetStringSlot, 24);
-  EXPECT_SLOT(IControlInterface, GetLayer, 25);
-  EXPECT_SLOT(IControlInterface, GetPercent, 26);
-  EXPECT_SLOT(IControlInterface, GetPeerWindow, 27);
-  EXPECT_SLOT(IControlInterface, GetPeerData, 28);
-  EXPECT_SLOT(IControlInterface, GetAuxValue, 29);
-  EXPECT_SLOT(IControlInterface, HasCapture, 30);
-  EXPECT_SLOT(IControlInterface, HasFocus, 31);
-  EXPECT_SLOT(IControlInterface, SetElementsAlpha, 32);
-  EXPECT_SLOT(IControlInterface, SetElementsParentVisible, 33);
-  EXPECT_SLOT(IControlInterface, ReservedQuery34, 34);
+  EXPECT_SLOT(IControlBase, SetOwner, 0);
+  EXPECT_SLOT(IControlBase, SetContainer, 1);
+  EXPECT_SLOT(IControlBase, GetContainer, 2);
+  EXPECT_SLOT(IControlBase, GetTracker, 3);
+  EXPECT_SLOT(IControlBase, HitTestElements, 4);
+  EXPECT_SLOT(IControlBase, HandleMessage, 5);
+  EXPECT_SLOT(IControlBase, AttachToContainer, 6);
+  EXPECT_SLOT(IControlBase, MoveInContainer, 7);
+  EXPECT_SLOT(IControlBase, FadeTo, 8);
+  EXPECT_SLOT(IControlBase, ClearElements, 9);
+  EXPECT_SLOT(IControlBase, GetElementCount, 10);
+  EXPECT_SLOT(IControlBase, GetFirstNormalElement, 11);
+  EXPECT_SLOT(IControlBase, GetLastNormalElement, 12);
+  EXPECT_SLOT(IControlBase, GetLastTopElement, 13);
+  EXPECT_SLOT(IControlBase, GetFirstTopElement, 14);
+  EXPECT_SLOT(IControlBase, GetTooltipText, 15);
+  EXPECT_SLOT(IControlBase, GetTooltipStyle, 16);
+  EXPECT_SLOT(IControlBase, GetTagValue, 17);
+  EXPECT_SLOT(IControlBase, SetFloating, 18);
+  EXPECT_SLOT(IControlBase, IsFloating, 19);
+  EXPECT_SLOT(IControlBase, UpdateClip, 20);
+  EXPECT_SLOT(IControlBase, GetClipRect, 21);
+  EXPECT_SLOT(IControlBase, OnRectChanged, 22);
+  EXPECT_SLOT(IControlBase, ReservedQuery23, 23);
+  EXPECT_SLOT(IControlBase, GetStringSlot, 24);
+  EXPECT_SLOT(IControlBase, GetLayer, 25);
+  EXPECT_SLOT(IControlBase, GetPercent, 26);
+  EXPECT_SLOT(IControlBase, GetPeerWindow, 27);
+  EXPECT_SLOT(IControlBase, GetPeerData, 28);
+  EXPECT_SLOT(IControlBase, GetAuxValue, 29);
+  EXPECT_SLOT(IControlBase, HasCapture, 30);
+  EXPECT_SLOT(IControlBase, HasFocus, 31);
+  EXPECT_SLOT(IControlBase, SetElementsAlpha, 32);
+  EXPECT_SLOT(IControlBase, SetElementsParentVisible, 33);
+  EXPECT_SLOT(IControlBase, ReservedQuery34, 34);
 }
 
 TEST(ControlBaseSlots, TheCoreLayerAddsSlots35To41) {

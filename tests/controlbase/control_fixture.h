@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "controlbase/control_base.h"
-#include "controlbase/visual_control.h"
+#include "zelvo/visual_control.h"
 #include "debug_capture.h"
 #include "frame/exports.h"
 #include "refhost/element_world.h"

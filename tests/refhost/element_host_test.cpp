@@ -16,7 +16,7 @@ class ElementHostTest : public WorldTest {
  protected:
   // Stand-ins for the module's objects: the host only keeps their addresses.
   IVisualControl* VisualAt(int n) { return reinterpret_cast<IVisualControl*>(&m_objects[n]); }
-  CControlBase* BaseAt(int n) { return reinterpret_cast<CControlBase*>(&m_objects[n + 4]); }
+  IControlBase* BaseAt(int n) { return reinterpret_cast<IControlBase*>(&m_objects[n + 4]); }
 
   int m_objects[8] = {};
 };

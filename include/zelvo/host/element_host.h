@@ -8,7 +8,7 @@
 
 #include "zelvo/win32_types.h"
 
-class CControlBase;
+struct IControlBase;
 struct IPropertySet;
 struct ITooltipService;
 struct IVisualControl;
@@ -24,7 +24,7 @@ struct IElementHost {
   // Returns the new element's handle, 0 on failure; owner and control are what
   // GetVisualControl and GetControlBase answer for it afterwards.
   virtual int CreateElement(int createParam, int parentHandle, IVisualControl* owner,
-                            CControlBase* control) = 0;  // 7
+                            IControlBase* control) = 0;  // 7
   virtual void ReservedElementHost8() = 0;               // 8
   virtual void ReservedElementHost9() = 0;               // 9
   virtual void ReservedElementHost10() = 0;              // 10
@@ -41,7 +41,7 @@ struct IElementHost {
   virtual void ReservedElementHost20() = 0;  // 20
   // Either may be null: not every element has a control behind it.
   virtual IVisualControl* GetVisualControl(int h) = 0;  // 21
-  virtual CControlBase* GetControlBase(int h) = 0;      // 22
+  virtual IControlBase* GetControlBase(int h) = 0;      // 22
   virtual void ReservedElementHost23() = 0;             // 23
   virtual void ReservedElementHost24() = 0;             // 24
   virtual void ReservedElementHost25() = 0;             // 25

@@ -1,7 +1,7 @@
-// The abstract control interface, slots 0 to 34 of every control base. Slots
-// 0 to 34 are what other controls and the host-side code reach by slot, so the
-// order is fixed; the core layer (control_core.h) and CControlBase
-// (control_base.h) continue the table.
+// Slots 0 to 34 of every control base: what the element host answers for an
+// element (IElementHost::GetControlBase), and all that a host or another control
+// calls on it, so the order is fixed. The module's own control base continues
+// the table with operations only the control itself uses.
 #pragma once
 
 #include "zelvo/win32_types.h"
@@ -14,7 +14,7 @@ struct IUpdateTracker;
 struct IVisualControl;
 struct IVisualElement;
 
-struct IControlInterface {
+struct IControlBase {
   virtual void SetOwner(IVisualControl* owner, IPeerWindow* peerWindow, int peerData) = 0;  // 0
   virtual void SetContainer(IElementContainer* container, IUpdateTracker* tracker) = 0;     // 1
   virtual IElementContainer* GetContainer() = 0;                                            // 2

@@ -13,6 +13,10 @@
 #include "zelvo/module_exports.h"
 
 namespace zelvo_test {
+
+using refhost::ImportPatch;
+using refhost::ImportPatchResult;
+using refhost::ToString;
 namespace {
 
 using ProbeTickFn = DWORD (*)();

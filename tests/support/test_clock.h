@@ -1,13 +1,9 @@
-// A tick count that the test decides, for code that measures time with GetTickCount.
-// While a TestClock lives, GetTickCount answers its value in the modules it steers
-// and moves only when the test calls Advance; at the end of the scope they read the
-// real count again.
-//
-// Linux: the platform layer's steered count, which every module of the process
-// follows, since they all read it from libzwin32.
-// Windows: each named module's import of KERNEL32 GetTickCount is pointed at the
-// clock; the module's file is untouched and other modules still read the real count.
-// Name modules that are loaded already and stay loaded while the clock lives.
+// A tick count that the test decides, for code that measures time with GetTickCount:
+// the reference host's steered clock (refhost/clock/steered_clock.h) for the scope
+// of a test, with what goes wrong reported as test failures. While a TestClock
+// lives, GetTickCount answers its value in the modules it steers and moves only
+// when the test calls Advance; at the end of the scope they read the real count
+// again. Name modules that are loaded already and stay loaded while the clock lives.
 //
 // One clock at a time: a second one while another lives is a test failure and
 // steers nothing.
@@ -15,15 +11,14 @@
 
 #include <initializer_list>
 #include <memory>
-#include <vector>
 
 #include "zwin/win32.h"
 
-namespace zelvo_test {
+namespace refhost {
+class SteeredClock;
+}
 
-#if defined(_WIN32)
-class ImportPatch;
-#endif
+namespace zelvo_test {
 
 class TestClock {
  public:
@@ -46,10 +41,8 @@ class TestClock {
   bool Steering() const { return m_steering; }
 
  private:
+  std::unique_ptr<refhost::SteeredClock> m_clock;
   bool m_steering = false;
-#if defined(_WIN32)
-  std::vector<std::unique_ptr<ImportPatch>> m_patches;
-#endif
 };
 
 }  // namespace zelvo_test

@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace zelvo_test {
+namespace refhost {
 
 enum class ImportPatchResult {
   kPatched,        // the module now calls the replacement
@@ -48,4 +48,4 @@ class ImportPatch {
   ImportPatchResult m_result;
 };
 
-}  // namespace zelvo_test
+}  // namespace refhost

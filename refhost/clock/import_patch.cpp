@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace zelvo_test {
+namespace refhost {
 namespace {
 
 // True when `address` lies in the loaded module `module` (no reference taken).
@@ -116,4 +116,4 @@ bool ImportPatch::Restore() {
   return true;
 }
 
-}  // namespace zelvo_test
+}  // namespace refhost

@@ -137,45 +137,6 @@ class COwner final : public IVisualControl {
   int PostNotify(int, int, int, int) override { return 0; }
 };
 
-// A layout manager that writes down what it is told.
-class CLayoutLog final : public ILayoutManager {
- public:
-  std::vector<std::string> calls;
-  int a = 0, b = 0;
-
-  void ReservedLayoutManager0() override {}
-  void ReservedLayoutManager1() override {}
-  void ReservedLayoutManager2() override {}
-  void ReservedLayoutManager3() override {}
-  void ReservedLayoutManager4() override {}
-  void ReservedLayoutManager5() override {}
-  int OnElementResized(int h) override { return Note("Resized", h, {}); }
-  int OnElementVisibilityChanged(int h) override { return Note("Visibility", h, {}); }
-  int SetLayoutA(int h, int v) override { return a = v, Note("A", h, {v}); }
-  int GetLayoutA(int) override { return a; }
-  int SetLayoutB(int h, int v) override { return b = v, Note("B", h, {v}); }
-  int GetLayoutB(int) override { return b; }
-  int SetLayoutC(int h, int v) override { return Note("C", h, {v}); }
-  int SetLayoutD(int h, int v) override { return Note("D", h, {v}); }
-  int Relayout(int parent) override { return Note("Relayout", parent, {}); }
-  int SetLayoutQuadB(int h, int p, int q, int r, int s) override {
-    return Note("QuadB", h, {p, q, r, s});
-  }
-  int SetLayoutQuadA(int h, int p, int q, int r, int s) override {
-    return Note("QuadA", h, {p, q, r, s});
-  }
-  void ReservedLayoutManager17() override {}
-  int RemoveElement(int h) override { return Note("Remove", h, {}); }
-
- private:
-  int Note(const char* what, int h, std::vector<int> values) {
-    std::string line = std::string(what) + "(" + std::to_string(h);
-    for (int v : values) line += "," + std::to_string(v);
-    calls.push_back(line + ")");
-    return 1;
-  }
-};
-
 inline unsigned PointerValue(const void* p) {
   return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
 }

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "control_fixture.h"
+#include "layout_journal.h"
 
 namespace zelvo_test {
 namespace {
@@ -104,9 +105,8 @@ class ControlRectEventTest : public ControlTest {
 };
 
 TEST_F(ControlRectEventTest, ARectangleChangeIsReportedAndOnlyASizeChangeReachesTheLayout) {
-  CLayoutLog layout;
   IPropertySet* set = HostSet();
-  set->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  set->SetUInt(PID_LAYOUT_MANAGER, PointerValue(world->GetLayoutManager()));
   set->SetInt(PID_WIDTH, 30);
   set->SetInt(PID_HEIGHT, 10);
   control->ApplyProperties(set);
@@ -117,7 +117,7 @@ TEST_F(ControlRectEventTest, ARectangleChangeIsReportedAndOnlyASizeChangeReaches
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].h, h);
   EXPECT_EQ(events[0].eventId, EVT_RECT_CHANGED);
-  EXPECT_EQ(layout.calls, (std::vector<std::string>{resized})) << "Create sizes the element";
+  EXPECT_EQ(LayoutCalls(world), (std::vector<std::string>{resized})) << "Create sizes the element";
 
   struct Case {
     const char* what;
@@ -131,12 +131,13 @@ TEST_F(ControlRectEventTest, ARectangleChangeIsReportedAndOnlyASizeChangeReaches
       {"huge edges of one size", {INT_MIN, 0, INT_MAX, 1}, {INT_MIN, 5, INT_MAX, 6}, false},
   };
   for (const Case& c : cases) {
-    layout.calls.clear();
     world->ClearRecords();
     control->calls.clear();
     control->OnRectChanged(&c.from, &c.to);
     EXPECT_EQ(Events().size(), 1u) << c.what;
-    EXPECT_EQ(layout.calls.size(), c.resized ? 1u : 0u) << c.what;
+    EXPECT_EQ(LayoutCalls(world),
+              c.resized ? std::vector<std::string>{resized} : std::vector<std::string>{})
+        << c.what;
     EXPECT_EQ(control->calls, (std::vector<std::string>{"OnRectChanged", "OnSizeHook"})) << c.what;
   }
 }

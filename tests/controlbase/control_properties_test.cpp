@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control_fixture.h"
+#include "layout_journal.h"
 #include "controlbase/control_base_properties.h"
 #include "zelvo/host/element_container.h"
 
@@ -95,9 +96,8 @@ TEST_F(ControlPropertiesTest, GroupsAreReadInTheirOrder) {
 // The shared table lists the common properties in the order the control base
 // reads them once it has its element and a layout manager.
 TEST_F(ControlPropertiesTest, ThePropertyTableFollowsTheReadingOrder) {
-  CLayoutLog layout;
   IPropertySet* hosts = HostSet();
-  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(world->GetLayoutManager()));
   control->ApplyProperties(hosts);
   ASSERT_EQ(control->Create(0, nullptr), 1);
   CQueryLog log(NewSet());
@@ -371,29 +371,36 @@ TEST_F(ControlPropertiesTest, TheInheritedValueFlowsDownTheSubtree) {
 }
 
 TEST_F(ControlPropertiesTest, LayoutValuesReachTheLayoutManager) {
-  CLayoutLog layout;
   IPropertySet* hosts = HostSet();
-  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(world->GetLayoutManager()));
   control->ApplyProperties(hosts);
   ASSERT_EQ(control->Create(0, nullptr), 1);
   const int h = control->GetHandle();
   const std::string hs = std::to_string(h);
-  layout.calls.clear();
+  world->ClearRecords();
   IPropertySet* set = NewSet();
   set->SetInt(PID_LAYOUT_A, 2);
   set->SetInt(PID_LAYOUT_B, 0);  // as it was: no relayout on its own account
   set->SetString(PID_LAYOUT_QUAD_B, "3,4");
   set->SetString(PID_LAYOUT_QUAD_A, "1,2,3,4");
   control->ApplyProperties(set);
-  EXPECT_EQ(layout.calls,
+  EXPECT_EQ(LayoutCalls(world),
             (std::vector<std::string>{"A(" + hs + ",2)", "B(" + hs + ",0)", "Relayout(-1)",
                                       "QuadB(" + hs + ",3,4,0,0)", "QuadA(" + hs + ",1,2,3,4)"}));
+  const int kept[][2] = {{REFHOST_LAYOUT_A, 2},          {REFHOST_LAYOUT_B, 0},
+                         {REFHOST_LAYOUT_QUAD_B, 3},     {REFHOST_LAYOUT_QUAD_B + 1, 4},
+                         {REFHOST_LAYOUT_QUAD_B + 2, 0}, {REFHOST_LAYOUT_QUAD_A + 3, 4}};
+  for (const auto& k : kept) {
+    int value = -1;
+    EXPECT_EQ(world->GetLayoutValue(h, k[0], &value), 1);
+    EXPECT_EQ(value, k[1]) << "layout value " << k[0];
+  }
 
-  layout.calls.clear();
+  world->ClearRecords();
   IPropertySet* same = NewSet();
   same->SetInt(PID_LAYOUT_A, 2);
   control->ApplyProperties(same);
-  EXPECT_EQ(layout.calls, (std::vector<std::string>{"A(" + hs + ",2)"}))
+  EXPECT_EQ(LayoutCalls(world), (std::vector<std::string>{"A(" + hs + ",2)"}))
       << "unchanged: no relayout";
 }
 
@@ -410,13 +417,13 @@ TEST_F(ControlPropertiesTest, LayoutValuesWaitForTheLayoutManagerBeyondCreate) {
   EXPECT_EQ(pending->HasString(PID_LAYOUT_QUAD_B), 1) << "kept at Create";
   EXPECT_EQ(pending->HasInt(PID_VISIBLE), 0) << "what was applied is gone";
 
-  CLayoutLog layout;
+  world->ClearRecords();
   IPropertySet* hosts = NewSet();
-  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(world->GetLayoutManager()));
   hosts->SetInt(PID_LAYOUT_D, 1);
   control->ApplyProperties(hosts);
   const std::string hs = std::to_string(control->GetHandle());
-  EXPECT_EQ(layout.calls, (std::vector<std::string>{"C(" + hs + ",7)", "Relayout(-1)",
+  EXPECT_EQ(LayoutCalls(world), (std::vector<std::string>{"C(" + hs + ",7)", "Relayout(-1)",
                                                     "QuadB(" + hs + ",5,6,0,0)", "D(" + hs + ",1)",
                                                     "Relayout(-1)"}));
   EXPECT_EQ(pending->HasInt(PID_LAYOUT_C), 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control_fixture.h"
+#include "layout_journal.h"
 
 namespace zelvo_test {
 namespace {
@@ -9,9 +10,8 @@ namespace {
 typedef ControlTest ControlTeardownTest;
 
 TEST_F(ControlTeardownTest, TeardownGivesUpTheSubtreesFocusAndCaptureAndLeavesTheElement) {
-  CLayoutLog layout;
   IPropertySet* hosts = HostSet();
-  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(&layout));
+  hosts->SetUInt(PID_LAYOUT_MANAGER, PointerValue(world->GetLayoutManager()));
   control->ApplyProperties(hosts);
   ASSERT_EQ(control->Create(0, nullptr), 1);
   const int h = control->GetHandle();
@@ -24,7 +24,7 @@ TEST_F(ControlTeardownTest, TeardownGivesUpTheSubtreesFocusAndCaptureAndLeavesTh
   host->SetFocus(child->GetHandle());
   host->SetCapture(h);
   owner.calls.clear();
-  layout.calls.clear();
+  world->ClearRecords();
   control->Teardown();
 
   EXPECT_EQ(host->GetFocus(), 0) << "a descendant's focus is given up";
@@ -33,7 +33,7 @@ TEST_F(ControlTeardownTest, TeardownGivesUpTheSubtreesFocusAndCaptureAndLeavesTh
       << "once for the capture it held, once more in any case";
   EXPECT_EQ(control->GetContainer(), nullptr);
   EXPECT_EQ(control->GetTracker(), nullptr);
-  EXPECT_EQ(layout.calls, (std::vector<std::string>{"Remove(" + std::to_string(h) + ")"}));
+  EXPECT_EQ(LayoutCalls(world), (std::vector<std::string>{"Remove(" + std::to_string(h) + ")"}));
   EXPECT_EQ(tree->GetParentHandle(child->GetHandle()), h) << "the element itself stays";
   EXPECT_EQ(world->GetUpdateDepth(), 0);
 }

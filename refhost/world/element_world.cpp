@@ -13,6 +13,7 @@ CElementWorld::CElementWorld(int width, int height)
   int root = m_table.Create(0, 0, nullptr, nullptr);
   m_tree.AddRootElement(root, RECT{0, 0, width, height});
   m_tracker.SetContainer(&m_container);
+  m_tree.SetRectObserver(&m_placer);
 }
 
 int CElementWorld::DestroyElement(int h) {

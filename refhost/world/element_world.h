@@ -4,6 +4,7 @@
 #pragma once
 
 #include "refhost/element_world.h"
+#include "world/control_placer.h"
 #include "world/element_table.h"
 #include "world/host_compositor.h"
 #include "world/host_container.h"
@@ -71,6 +72,10 @@ class CElementWorld final : public IRefHostWorld {
     return m_compositor.Paint(surface, m_host.ContainerOrigin());
   }
   int PutHostObjects(IPropertySet* set, int withLayout) override;
+  int AttachControls(int h) override { return m_placer.AttachControls(h); }
+  void SetContainerTimerEnabled(int enabled) override {
+    m_container.SetTimerServiceEnabled(enabled != 0);
+  }
 
  private:
   ~CElementWorld() = default;
@@ -87,6 +92,7 @@ class CElementWorld final : public IRefHostWorld {
   CHostElementContainer m_container{&m_tracker, &m_timers};
   CHostLayoutManager m_layout{&m_table, &m_journal};
   CHostCompositor m_compositor;
+  CControlPlacer m_placer{&m_table, &m_host, &m_container, &m_tracker};
 };
 
 // A new world, or null for a side below 1.

@@ -44,7 +44,7 @@ class CHostElementContainer final : public IElementContainer {
   void ReservedElementContainer22() override {}
   void ReservedElementContainer23() override {}
   void ReservedElementContainer24() override {}
-  ITimerService* GetTimerService() override { return m_timers; }
+  ITimerService* GetTimerService() override { return m_bTimers ? m_timers : nullptr; }
 
   // The z-order index of element, -1 when it is not held (or null).
   int IndexOf(IVisualElement* element) const;
@@ -52,6 +52,8 @@ class CHostElementContainer final : public IElementContainer {
   bool PaintedRect(IVisualElement* element, RECT* out) const;
   int Count() const { return static_cast<int>(m_entries.size()); }
   const RefHostContainerEntry* Entry(int index) const;
+  // false: GetTimerService answers null, as a container without a timer does.
+  void SetTimerServiceEnabled(bool enabled) { m_bTimers = enabled; }
 
  private:
   int Insert(int index, IVisualElement* element, int x, int y, int code);
@@ -59,5 +61,6 @@ class CHostElementContainer final : public IElementContainer {
 
   CHostUpdateTracker* m_tracker;
   ITimerService* m_timers;
+  bool m_bTimers = true;
   std::vector<RefHostContainerEntry> m_entries;
 };

@@ -102,8 +102,11 @@ int CHostElementTree::IsEnabled(int h) {
 int CHostElementTree::SetElementRect(int h, const RECT* rect, int flag) {
   CElementNode* node = m_table->Node(h);
   if (node == nullptr || rect == nullptr) return 0;
+  const RECT old = node->rect;
   node->rect = NormalisedRect(*rect);
   node->rectFlag = flag;
+  if (m_observer != nullptr && !EqualRect(&old, &node->rect))
+    m_observer->OnElementRectChanged(h, old);
   return 1;
 }
 

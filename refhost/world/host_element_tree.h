@@ -5,9 +5,17 @@
 #include "world/element_table.h"
 #include "zelvo/host/element_tree.h"
 
+// Told after SetElementRect changed the rectangle that an element had.
+struct IElementRectObserver {
+  virtual void OnElementRectChanged(int h, const RECT& oldRect) = 0;
+};
+
 class CHostElementTree final : public IElementTree {
  public:
   explicit CHostElementTree(CElementTable* table) : m_table(table) {}
+
+  // Null: nobody is told.
+  void SetRectObserver(IElementRectObserver* observer) { m_observer = observer; }
 
   void ReservedElementTree0() override {}
   void ReservedElementTree1() override {}
@@ -67,4 +75,5 @@ class CHostElementTree final : public IElementTree {
   int LastChildBesides(int parentHandle, int h);
 
   CElementTable* m_table;
+  IElementRectObserver* m_observer = nullptr;
 };

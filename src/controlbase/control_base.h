@@ -35,7 +35,18 @@ class CControlBase : public CControlCore {
   void SetContainer(IElementContainer* container, IUpdateTracker* tracker) override;
   IElementContainer* GetContainer() override { return m_pContainer; }
   IUpdateTracker* GetTracker() override { return m_pTracker; }
+  // 1 unless a normal element under the point (control coordinates) answers 0
+  // to its own hit test; top elements are not asked.
+  int HitTestElements(int x, int y) override;
   int HandleMessage(IPropertySet*) override { return 0; }
+  // rect is the control's place in container coordinates. The layer goes first,
+  // then OnAttachElements adds the derived control's elements; attaching again
+  // adds nothing twice.
+  void AttachToContainer(const RECT* rect) override;
+  void MoveInContainer(const RECT* rect) override;
+  // Fades the elements to shown or hidden over durationMs on the container's
+  // timer; at once for 0 or without a timer.
+  void FadeTo(int bShow, unsigned durationMs) override;
   const char* GetTooltipText() override;
   int GetTooltipStyle() override { return m_nTooltipStyle; }
   int GetTagValue() override { return m_nTagValue; }

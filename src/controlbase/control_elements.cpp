@@ -79,6 +79,9 @@ void CControlBase::DropFocusAndCapture() {
 
 void CControlBase::Teardown() {
   DropFocusAndCapture();
+  // Before the elements go, so that they leave with their full alpha, and the
+  // timer does not tick a control that has no container any more.
+  m_fade.Stop();
   ClearElements();
   if (m_pOwner != nullptr) m_pOwner->ReleaseCapture();
   m_pContainer = nullptr;

@@ -28,21 +28,33 @@
 
 namespace zelvo_test {
 
-// The slots this piece of the control base does not build yet record their
-// calls, so that tests see what Create and the properties ask of them.
+// A control base whose hooks and a few slots record their calls, so that tests
+// see what Create, the properties and the container ask of them. A derived
+// control's own elements are given in `extras`; OnAttachElements attaches them.
 class CTestControl final : public CControlBase {
  public:
+  struct SExtra {
+    IVisualElement* element;
+    int dx, dy, bTop;
+  };
   std::vector<std::string> calls;
   RECT changedFrom{-1, -1, -1, -1}, changedTo{-1, -1, -1, -1};
   IPropertySet* hookSet = reinterpret_cast<IPropertySet*>(1);
   int hookTrackerDepth = -1;
   IRefHostWorld* world = nullptr;
+  std::vector<SExtra> extras;
+  RECT attachedAt{-1, -1, -1, -1}, attachedClip{-1, -1, -1, -1};
 
   void Destroy() override { delete this; }
-  int HitTestElements(int, int) override { return 0; }
-  void AttachToContainer(const RECT*) override {}
-  void MoveInContainer(const RECT*) override {}
-  void FadeTo(int, unsigned) override {}
+  void OnAttachElements(const RECT* rect, const RECT* clip) override {
+    calls.push_back("OnAttachElements");
+    if (rect != nullptr) attachedAt = *rect;
+    if (clip != nullptr) attachedClip = *clip;
+    const int origin[2] = {rect != nullptr ? rect->left : 0, rect != nullptr ? rect->top : 0};
+    for (const SExtra& extra : extras)
+      AttachElement(extra.element, origin, clip, extra.dx, extra.dy, extra.bTop);
+  }
+  void OnMoved() override { calls.push_back("OnMoved"); }
   void UpdateClip() override {
     calls.push_back("UpdateClip");
     CControlBase::UpdateClip();
@@ -173,6 +185,12 @@ class ControlTest : public ::testing::Test {
     c->SetOwner(&withOwner, nullptr, 0);
     m_controls.push_back(c);
     return c;
+  }
+
+  // Destroys c before the test ends, as a component's release would.
+  void DestroyNow(CTestControl* c) {
+    std::erase(m_controls, c);
+    c->Destroy();
   }
 
   // A fresh property set of the reference factory, released at the end.

@@ -74,6 +74,8 @@ TEST(WorldExport, SlotsAddedAfterTheFirstThirtyKeepTheirPlaces) {
   EXPECT_SLOT(IRefHostWorld, GetDamageRects, 36);
   EXPECT_SLOT(IRefHostWorld, Paint, 37);
   EXPECT_SLOT(IRefHostWorld, PutHostObjects, 38);
+  EXPECT_SLOT(IRefHostWorld, AttachControls, 39);
+  EXPECT_SLOT(IRefHostWorld, SetContainerTimerEnabled, 40);
 }
 
 TEST_F(WorldExportTest, PutHostObjectsHandsOverTheObjectsAControlReads) {

@@ -35,7 +35,8 @@
 //   one. RemoveElement and MoveElementRange repaint what they uncover or
 //   reorder; MoveElementRange fails, changing nothing, unless count elements
 //   follow first in the container and after lies outside them (null: bottom).
-//   GetTimerService answers the world's timer service.
+//   GetTimerService answers the world's timer service, or null while
+//   SetContainerTimerEnabled (0) holds.
 // - IUpdateTracker: an element's invalidated rectangle is its box {0, 0, width,
 //   height} clipped by its clip rectangle (when that is not empty), at its
 //   container position, taken when InvalidateElement is called. Rectangles of one
@@ -64,6 +65,18 @@
 //   visible element of the container draws itself with Draw, bottom first, at
 //   its place, so its own clip rectangle and alpha apply. Pixels outside the
 //   damage are not touched.
+// - Controls: AttachControls (h) walks h's subtree depth first, parents before
+//   children and children in sibling order, and for each element whose control
+//   base has no container yet calls SetContainer (the world's container and
+//   tracker), UpdateClip and AttachToContainer (the element's rectangle in
+//   container coordinates, as ToContainerRect gives it), all in one batch of
+//   the tracker; a control that has a container already is left alone. From
+//   then on, when SetElementRect changes an element's rectangle, every control
+//   base in that element's subtree that has a container gets, parents first,
+//   UpdateClip and then MoveInContainer (its new rectangle in container
+//   coordinates), in one batch that also repaints each moved control's old and
+//   new rectangle. A SetElementRect that leaves the rectangle as it was moves
+//   nothing, and nothing else (reparenting, destroying) moves controls.
 // - ITooltipService: the box for the current text is 8 + 7 per character of the
 //   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
 //   markup tags take no room and an entity takes one character.
@@ -234,6 +247,14 @@ struct IRefHostWorld {
   // withLayout nonzero its layout manager, into set as the unsigned properties
   // 0x300000 to 0x300003 a control reads them from; 0 for a null set.
   virtual int PutHostObjects(IPropertySet* set, int withLayout) = 0;  // 38
+
+  // Shows the controls of h's subtree (0: of every root) as a window does:
+  // each control base, parents first, gets the container and tracker, a fresh
+  // clip and its place; answers how many were attached. See "Controls" above.
+  virtual int AttachControls(int h) = 0;  // 39
+  // 0: the container's GetTimerService answers null, as a container without a
+  // timer does; 1 (initially): the world's timer service.
+  virtual void SetContainerTimerEnabled(int enabled) = 0;  // 40
 };
 
 extern "C" {

@@ -123,14 +123,12 @@ void CControlBase::MoveInContainer(const RECT* rect) {
   };
   auto next = m_normalElements.begin();
   int moved = 0;
-  if (m_bAttached && next != m_normalElements.end()) {
-    // The first entry is the layer: its old place is repainted here and its new
-    // one below, which covers every element clipped to the control.
+  // The layer's repaint of its old and new place covers every element clipped
+  // to the control; without the layer in front, each element repaints its own.
+  if (m_bAttached && next != m_normalElements.end() && m_layer && next->element == m_layer.Get()) {
     placeEntry(*next, 1, 0);
-    if (m_layer) {
-      m_layer->SetSize(place.right - place.left, place.bottom - place.top);
-      if (tracker != nullptr) tracker->InvalidateElement(m_layer.Get());
-    }
+    m_layer->SetSize(place.right - place.left, place.bottom - place.top);
+    if (tracker != nullptr) tracker->InvalidateElement(m_layer.Get());
     moved = 1;
     ++next;
   }

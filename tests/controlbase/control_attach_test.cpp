@@ -177,6 +177,19 @@ TEST_F(ControlAttachTest, BeforeTheLayerIsAttachedEveryElementRepaintsItsOwnPlac
   EXPECT_EQ((std::vector<int>{n.x, n.y, n.flagA, n.flagB}), (std::vector<int>{4, 5, 1, 1}));
 }
 
+TEST_F(ControlAttachTest, WithoutItsLayerInFrontEveryElementRepaintsItsOwnPlaces) {
+  CTestControl* c = Made(nullptr, RECT{0, 0, 40, 30});
+  CTestElement* normal = Element(10, 10);
+  c->extras = {{normal, 0, 0, 0}};
+  Show(c);
+  c->DetachElement(LayerOf(c));
+  const RECT place{3, 4, 43, 34};
+  c->MoveInContainer(&place);
+  const RefHostContainerEntry n = EntryOf(normal);
+  EXPECT_EQ((std::vector<int>{n.x, n.y, n.flagA, n.flagB}), (std::vector<int>{3, 4, 1, 1}))
+      << "no layer repaints the control's place for it";
+}
+
 TEST_F(ControlAttachTest, AnOffsetMovesTheElementByTheDifferenceAndLastsThroughMoves) {
   CTestControl* c = Made(nullptr, RECT{0, 0, 40, 30});
   CTestElement* normal = Element(10, 10);

@@ -166,6 +166,7 @@ TEST_F(ControlPlacerTest, AResizedControlRepaintsItsOldAndNewSize) {
                           "A1 Move {15,25,35,35} depth 1", "X1 UpdateClip",
                           "X1 Move {41,32,51,42} depth 1"}));
   const std::vector<RECT> flushed = LastFlush();
+  ASSERT_FALSE(flushed.empty());
   EXPECT_EQ(flushed.front(), (RECT{10, 20, 110, 80})) << "the old size is repainted";
 }
 

@@ -6,6 +6,7 @@
 
 #include "zelvo/win32_types.h"
 
+#include "zelvo/alignment.h"
 #include "zelvo/card_hand.h"
 #include "zelvo/cards.h"
 #include "zelvo/cell_grid.h"

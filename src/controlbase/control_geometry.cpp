@@ -67,3 +67,30 @@ void CControlBase::OnRectChanged(const RECT* oldRect, const RECT* newRect) {
                            SaturatedDifference(newRect->bottom, newRect->top);
   if (resized) m_pLayout->OnElementResized(m_hElement);
 }
+
+RECT* CControlBase::GetRect(RECT* out, int bAbsolute) {
+  if (out == nullptr) return nullptr;
+  // Before Create, or for a handle the host no longer knows, the answer is the
+  // rectangle last requested rather than whatever the caller's buffer held.
+  RECT rc = bAbsolute ? RECT{0, 0, 0, 0} : m_rcBounds;
+  if (m_hElement != 0) {
+    if (!bAbsolute && m_pElementTree != nullptr) {
+      m_pElementTree->GetElementRect(m_hElement, 0, &rc);
+    } else if (bAbsolute && m_pElementHost != nullptr) {
+      RECT buffer = rc;
+      if (RECT* got = m_pElementHost->GetAbsoluteRect(&buffer, m_hElement)) rc = *got;
+    }
+  }
+  *out = rc;
+  return out;
+}
+
+void CControlBase::SetRect(const RECT* rect) {
+  if (rect == nullptr || m_hElement == 0 || m_pElementTree == nullptr) return;
+  const RECT newRect = *rect;
+  RECT oldRect = {0, 0, 0, 0};
+  m_pElementTree->GetElementRect(m_hElement, 0, &oldRect);
+  m_pElementTree->SetElementRect(m_hElement, &newRect, 0);
+  if (m_pElementHost != nullptr && m_pElementHost->IsExcluded(m_hElement) != 0) return;
+  OnRectChanged(&oldRect, &newRect);
+}

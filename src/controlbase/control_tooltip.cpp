@@ -1,10 +1,12 @@
 // The tooltip text of a control and its registration with the host's service.
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "controlbase/control_base.h"
 #include "controlbase/tooltip_markup.h"
 #include "zelvo/host/element_host.h"
+#include "zelvo/host/element_tree.h"
 #include "zelvo/host/tooltip_service.h"
 #include "zelvo/property_ids.h"
 
@@ -22,6 +24,23 @@ std::string ReadString(IPropertySet* set, int id) {
   set->GetString(id, buffer.data(), n + 1, 0);
   buffer[static_cast<size_t>(n)] = '\0';
   return std::string(buffer.data());
+}
+
+int Saturate(long long v) {
+  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
+// The service's box moved whole so that it stands on the control's top edge,
+// its left on the control's left. Only the top and left edges moving would turn
+// the box inside out once the control lies lower or further right than the box
+// is high or wide; a box given inside out is taken as empty.
+RECT PlaceAbove(const RECT& box, const RECT& ctl) {
+  const long long width = static_cast<long long>(box.right) - box.left;
+  const long long height = static_cast<long long>(box.bottom) - box.top;
+  const long long left = ctl.left;
+  const long long bottom = ctl.top;
+  return RECT{Saturate(left), Saturate(bottom - (height > 0 ? height : 0)),
+              Saturate(left + (width > 0 ? width : 0)), Saturate(bottom)};
 }
 
 }  // namespace
@@ -70,4 +89,25 @@ void CControlBase::ApplyTooltipProperties(IPropertySet* set) {
     m_nTooltipStyle = set->GetInt(PID_TOOLTIP_STYLE, 0);
     SetTooltip(copy.c_str());
   }
+}
+
+void CControlBase::ShowTooltip() {
+  ITooltipService* service = TooltipService();
+  if (service == nullptr) return;
+  service->SetText(m_strTooltip.c_str());
+  RECT buffer = {0, 0, 0, 0};
+  RECT box = buffer;
+  if (const RECT* given = service->GetBoxRect(&buffer, 0)) box = *given;
+  RECT ctl = {0, 0, 0, 0};
+  GetRect(&ctl, 0);
+  box = PlaceAbove(box, ctl);
+  // The box is in the parent's coordinates, whether or not a control stands
+  // behind the parent element; -1 names the window.
+  int from = -1;
+  if (m_hElement != 0 && m_pElementTree != nullptr) {
+    const int parent = m_pElementTree->GetParentHandle(m_hElement);
+    if (parent != 0) from = parent;
+  }
+  if (m_pElementTree != nullptr) m_pElementTree->MapRect(from, 1, &box);
+  service->ShowAt(&box);
 }

@@ -1,10 +1,11 @@
-// The element's parent, its size in its own coordinates, and the focus and
-// capture as the host holds them.
+// The element's parent, its rectangle as set and read, its size in its own
+// coordinates, and the focus and capture as the host holds them.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "control_fixture.h"
+#include "control_world_fixture.h"
 #include "layout_journal.h"
 
 namespace zelvo_test {
@@ -149,6 +150,91 @@ TEST_F(ControlRectEventTest, WithoutAnElementHostNothingIsSent) {
   EXPECT_EQ(world->GetRecordCount(), 0);
   EXPECT_EQ(control->calls, (std::vector<std::string>{"OnRectChanged", "OnSizeHook",
                                                       "OnRectChanged", "OnSizeHook"}));
+}
+
+}  // namespace
+}  // namespace zelvo_test
+
+namespace zelvo_test {
+namespace {
+
+typedef WorldControlTest ControlSetRectTest;
+
+TEST_F(ControlSetRectTest, AMoveIsReportedAndOnlyAResizeReachesTheLayout) {
+  CWorldOwner* c = Make("C", nullptr, {0, 0, 20, 10}, true);
+  ASSERT_NE(c, nullptr);
+  const std::string h = std::to_string(c->GetHandle());
+  struct Step {
+    RECT to;
+    std::vector<std::string> layout;
+  };
+  const Step steps[] = {
+      {{10, 10, 30, 20}, {}},
+      {{10, 10, 40, 20}, {"Resized(" + h + ")"}},
+      {{-5, 0, 25, 12}, {"Resized(" + h + ")"}},
+      {{-5, 0, 25, 12}, {}},  // the same rectangle is still reported
+  };
+  RECT from = {0, 0, 20, 10};
+  for (const Step& s : steps) {
+    Clear();
+    c->control->SetRect(&s.to);
+    EXPECT_EQ(RectOf(c->GetHandle()), s.to);
+    EXPECT_EQ(log, std::vector<std::string>{"C: OnRectChanged " + RectText(from) + " " +
+                                            RectText(s.to)});
+    EXPECT_EQ(EventIds(), std::vector<int>{EVT_RECT_CHANGED}) << RectText(s.to);
+    EXPECT_EQ(LayoutCalls(world), s.layout) << RectText(s.to);
+    from = s.to;
+  }
+}
+
+TEST_F(ControlSetRectTest, AnExcludedElementMovesWithoutOnRectChanged) {
+  CWorldOwner* c = Make("C", nullptr, {0, 0, 20, 10}, true);
+  ASSERT_NE(c, nullptr);
+  world->SetExcluded(c->GetHandle(), 1);
+  Clear();
+  const RECT to = {1, 2, 50, 60};
+  c->control->SetRect(&to);
+  EXPECT_EQ(RectOf(c->GetHandle()), to);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  EXPECT_EQ(world->GetRecordCount(), 0) << "no event, no layout call";
+}
+
+TEST_F(ControlSetRectTest, BeforeCreateOrWithoutARectangleNothingMoves) {
+  COwner unused;
+  CTestControl* lone = NewControl(unused);
+  lone->ApplyProperties(HostSet());
+  lone->calls.clear();
+  const RECT to = {1, 2, 3, 4};
+  lone->SetRect(&to);
+  CWorldOwner* c = Make("C", nullptr, {0, 0, 20, 10});
+  ASSERT_NE(c, nullptr);
+  Clear();
+  c->control->SetRect(nullptr);
+  EXPECT_EQ(RectOf(c->GetHandle()), (RECT{0, 0, 20, 10}));
+  EXPECT_EQ(world->GetRecordCount(), 0);
+  EXPECT_EQ(lone->calls, std::vector<std::string>{});
+}
+
+TEST_F(ControlSetRectTest, TheRectangleIsTheParentsOrTheWindows) {
+  CWorldOwner* parent = Make("P", nullptr, {50, 30, 150, 130});
+  ASSERT_NE(parent, nullptr);
+  CWorldOwner* child = Make("C", parent, {5, 25, 45, 35});
+  ASSERT_NE(child, nullptr);
+  RECT out{-1, -1, -1, -1};
+  EXPECT_EQ(child->GetRect(&out, 0), &out);
+  EXPECT_EQ(out, (RECT{5, 25, 45, 35}));
+  EXPECT_EQ(child->GetRect(&out, 1), &out);
+  EXPECT_EQ(out, (RECT{55, 55, 95, 65}));
+  EXPECT_EQ(child->GetRect(nullptr, 0), nullptr);
+
+  COwner unused;
+  CTestControl* lone = NewControl(unused);
+  IPropertySet* set = HostSet();
+  set->SetInt(PID_LEFT, 7);
+  set->SetInt(PID_WIDTH, 3);
+  lone->ApplyProperties(set);
+  EXPECT_EQ(*lone->GetRect(&out, 0), (RECT{7, 0, 10, 0})) << "before Create: as requested";
+  EXPECT_EQ(*lone->GetRect(&out, 1), (RECT{0, 0, 0, 0})) << "nowhere in the window yet";
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParseLayoutQuad(cut.c_str(), got);
   if (FitsInInt(cut)) {
     int expected[4] = {0, 0, 0, 0};
-    std::sscanf(cut.c_str(), "%d,%d,%d,%d", &expected[0], &expected[1], &expected[2],
-                &expected[3]);
+    std::sscanf(cut.c_str(), "%d,%d,%d,%d", &expected[0], &expected[1], &expected[2], &expected[3]);
     for (int i = 0; i < 4; ++i)
       if (got[i] != expected[i]) std::abort();
   }

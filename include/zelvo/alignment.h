@@ -14,10 +14,10 @@ constexpr int ALIGN_BOTTOM_AT_MIDDLE = 0x1000;  // bottom on its middle
 constexpr int ALIGN_TOP_AT_MIDDLE = 0x2000;     // top on its middle
 
 // Horizontal group.
-constexpr int ALIGN_LEFT = 0x4;                // left on the reference's left
-constexpr int ALIGN_RIGHT = 0x8;               // right on its right
-constexpr int ALIGN_LEFT_OF = 0x40;            // right on its left
-constexpr int ALIGN_RIGHT_OF = 0x80;           // left on its right
-constexpr int ALIGN_HCENTER = 0x100;           // centred horizontally
-constexpr int ALIGN_RIGHT_AT_CENTRE = 0x400;   // right on its centre
-constexpr int ALIGN_LEFT_AT_CENTRE = 0x800;    // left on its centre
+constexpr int ALIGN_LEFT = 0x4;               // left on the reference's left
+constexpr int ALIGN_RIGHT = 0x8;              // right on its right
+constexpr int ALIGN_LEFT_OF = 0x40;           // right on its left
+constexpr int ALIGN_RIGHT_OF = 0x80;          // left on its right
+constexpr int ALIGN_HCENTER = 0x100;          // centred horizontally
+constexpr int ALIGN_RIGHT_AT_CENTRE = 0x400;  // right on its centre
+constexpr int ALIGN_LEFT_AT_CENTRE = 0x800;   // left on its centre

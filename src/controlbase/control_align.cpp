@@ -22,15 +22,13 @@ struct SAxisRule {
 };
 
 constexpr SAxisRule kVertical[] = {
-    {ALIGN_TOP, true, 0},           {ALIGN_BOTTOM, false, 1},
-    {ALIGN_ABOVE, false, 0},        {ALIGN_BELOW, true, 1},
-    {ALIGN_VCENTER, true, 2},       {ALIGN_BOTTOM_AT_MIDDLE, false, 3},
+    {ALIGN_TOP, true, 0},           {ALIGN_BOTTOM, false, 1}, {ALIGN_ABOVE, false, 0},
+    {ALIGN_BELOW, true, 1},         {ALIGN_VCENTER, true, 2}, {ALIGN_BOTTOM_AT_MIDDLE, false, 3},
     {ALIGN_TOP_AT_MIDDLE, true, 3},
 };
 constexpr SAxisRule kHorizontal[] = {
-    {ALIGN_LEFT, true, 0},          {ALIGN_RIGHT, false, 1},
-    {ALIGN_LEFT_OF, false, 0},      {ALIGN_RIGHT_OF, true, 1},
-    {ALIGN_HCENTER, true, 2},       {ALIGN_RIGHT_AT_CENTRE, false, 3},
+    {ALIGN_LEFT, true, 0},           {ALIGN_RIGHT, false, 1},  {ALIGN_LEFT_OF, false, 0},
+    {ALIGN_RIGHT_OF, true, 1},       {ALIGN_HCENTER, true, 2}, {ALIGN_RIGHT_AT_CENTRE, false, 3},
     {ALIGN_LEFT_AT_CENTRE, true, 3},
 };
 
@@ -43,10 +41,18 @@ void AlignAxis(const SAxisRule (&rules)[N], int flags, int refNear, int refFar, 
     const long long refSize = static_cast<long long>(refFar) - refNear;
     long long at = 0;
     switch (rule.refPoint) {
-      case 0: at = refNear; break;
-      case 1: at = refFar; break;
-      case 2: at = refNear + (refSize - size) / 2; break;
-      default: at = refNear + refSize / 2; break;
+      case 0:
+        at = refNear;
+        break;
+      case 1:
+        at = refFar;
+        break;
+      case 2:
+        at = refNear + (refSize - size) / 2;
+        break;
+      default:
+        at = refNear + refSize / 2;
+        break;
     }
     at += offset;
     const long long nearAt = rule.movesNearEdge ? at : at - size;

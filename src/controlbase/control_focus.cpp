@@ -1,6 +1,5 @@
 // Focus and capture through the element host, and what the control sends it:
 // events and commands.
-#include <cstdint>
 
 #include "controlbase/control_base.h"
 #include "zelvo/host/element_host.h"

@@ -1,14 +1,14 @@
-// Where the control's element stands: its parent, its own size, and whether it
-// holds the focus or the capture.
+// Where the control's element stands: its rectangle as read and set, its
+// parent, its own size, and whether it holds the focus or the capture.
 #include <climits>
 #include <optional>
 
 #include "controlbase/control_base.h"
-#include "zelvo/visual_control.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/visual_control.h"
 
 namespace {
 

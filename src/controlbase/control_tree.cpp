@@ -1,9 +1,9 @@
 // The controls behind the element's relatives in the host's tree, and the
 // element's state as the tree holds it.
 #include "controlbase/control_base.h"
-#include "zelvo/visual_control.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
+#include "zelvo/visual_control.h"
 
 namespace {
 

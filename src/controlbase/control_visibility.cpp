@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "controlbase/control_base.h"
-#include "zelvo/visual_control.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"
 #include "zelvo/host/peer_window.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/visual_control.h"
 
 namespace {
 

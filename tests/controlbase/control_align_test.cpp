@@ -45,18 +45,38 @@ const AlignCase kAlignCases[] = {
     {"right at the centre", {10, 20, 110, 70}, ALIGN_RIGHT_AT_CENTRE, 0, 0, {40, 4, 60, 14}},
     {"left at the centre", {10, 20, 110, 70}, ALIGN_LEFT_AT_CENTRE, 0, 0, {60, 4, 80, 14}},
     {"top wins over bottom", {10, 20, 110, 70}, ALIGN_TOP | ALIGN_BOTTOM, 0, 0, {3, 20, 23, 30}},
-    {"bottom wins over top at the middle", {10, 20, 110, 70},
-     ALIGN_BOTTOM | ALIGN_TOP_AT_MIDDLE, 0, 0, {3, 60, 23, 70}},
-    {"left wins over left at the centre", {10, 20, 110, 70}, ALIGN_LEFT_AT_CENTRE | ALIGN_LEFT, 0,
-     0, {10, 4, 30, 14}},
+    {"bottom wins over top at the middle",
+     {10, 20, 110, 70},
+     ALIGN_BOTTOM | ALIGN_TOP_AT_MIDDLE,
+     0,
+     0,
+     {3, 60, 23, 70}},
+    {"left wins over left at the centre",
+     {10, 20, 110, 70},
+     ALIGN_LEFT_AT_CENTRE | ALIGN_LEFT,
+     0,
+     0,
+     {10, 4, 30, 14}},
     {"offsets", {10, 20, 110, 70}, ALIGN_TOP | ALIGN_LEFT, 5, -3, {15, 17, 35, 27}},
-    {"offsets on far edges", {10, 20, 110, 70}, ALIGN_BOTTOM | ALIGN_RIGHT, -2, 6, {88, 66, 108, 76}},
+    {"offsets on far edges",
+     {10, 20, 110, 70},
+     ALIGN_BOTTOM | ALIGN_RIGHT,
+     -2,
+     6,
+     {88, 66, 108, 76}},
     {"halving rounds towards zero", {0, 0, 100, 5}, ALIGN_VCENTER, 0, 0, {3, -2, 23, 8}},
-    {"halving a huge reference", {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
-     ALIGN_VCENTER | ALIGN_HCENTER, 0, 0, {-11, -6, 9, 4}},
-    {"beyond the largest int", {0, 0, 10, INT_MAX}, ALIGN_BELOW, 0, 100,
-     {3, INT_MAX, 23, INT_MAX}},
-    {"beyond the smallest int", {INT_MIN, 0, 10, 10}, ALIGN_LEFT_OF, -1, 0,
+    {"halving a huge reference",
+     {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+     ALIGN_VCENTER | ALIGN_HCENTER,
+     0,
+     0,
+     {-11, -6, 9, 4}},
+    {"beyond the largest int", {0, 0, 10, INT_MAX}, ALIGN_BELOW, 0, 100, {3, INT_MAX, 23, INT_MAX}},
+    {"beyond the smallest int",
+     {INT_MIN, 0, 10, 10},
+     ALIGN_LEFT_OF,
+     -1,
+     0,
      {INT_MIN, 4, INT_MIN, 14}},
 };
 
@@ -67,8 +87,7 @@ TEST_F(ControlAlignTest, EachFlagPlacesOneEdgeAndTheFirstOfAGroupWins) {
     Clear();
     ctl->AlignToRect(&c.ref, c.flags, c.dx, c.dy);
     EXPECT_EQ(log, (std::vector<std::string>{"C: SetRect " + RectText(c.expected),
-                                             "C: OnRectChanged 3,4,23,14 " +
-                                                 RectText(c.expected)}))
+                                             "C: OnRectChanged 3,4,23,14 " + RectText(c.expected)}))
         << c.what;
   }
 }
@@ -106,10 +125,9 @@ TEST_F(ControlAlignTest, AnotherControlsRectangleIsConvertedBetweenParents) {
   child->AlignToControl(ref, ALIGN_BELOW | ALIGN_RIGHT, 1, 2);
   child->GetRect(&inWindow, 1);
   EXPECT_EQ(inWindow, (RECT{121, 82, 141, 92}));
-  EXPECT_EQ(log, (std::vector<std::string>{"A: SetRect 50,30,70,40",
-                                           "A: OnRectChanged 5,5,25,15 50,30,70,40",
-                                           "A: SetRect 71,52,91,62",
-                                           "A: OnRectChanged 50,30,70,40 71,52,91,62"}));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "A: SetRect 50,30,70,40", "A: OnRectChanged 5,5,25,15 50,30,70,40",
+                     "A: SetRect 71,52,91,62", "A: OnRectChanged 50,30,70,40 71,52,91,62"}));
 }
 
 }  // namespace

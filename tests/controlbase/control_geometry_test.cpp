@@ -179,8 +179,8 @@ TEST_F(ControlSetRectTest, AMoveIsReportedAndOnlyAResizeReachesTheLayout) {
     Clear();
     c->control->SetRect(&s.to);
     EXPECT_EQ(RectOf(c->GetHandle()), s.to);
-    EXPECT_EQ(log, std::vector<std::string>{"C: OnRectChanged " + RectText(from) + " " +
-                                            RectText(s.to)});
+    EXPECT_EQ(
+        log, std::vector<std::string>{"C: OnRectChanged " + RectText(from) + " " + RectText(s.to)});
     EXPECT_EQ(EventIds(), std::vector<int>{EVT_RECT_CHANGED}) << RectText(s.to);
     EXPECT_EQ(LayoutCalls(world), s.layout) << RectText(s.to);
     from = s.to;

@@ -59,8 +59,8 @@ TEST_F(ControlVisibilityTest, HidingGivesUpTheSubtreesCaptureAndFocusBeforeTheFa
 
   Clear();
   parent->SetVisible(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"P: OnShownChanged 1", "P: FadeTo 1 150",
-                                           "C: FadeTo 1 150"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"P: OnShownChanged 1", "P: FadeTo 1 150", "C: FadeTo 1 150"}));
   EXPECT_EQ(EventIds(), std::vector<int>{EVT_SHOWN});
 }
 
@@ -95,11 +95,17 @@ TEST_F(ControlVisibilityTest, TheLayoutHearsOfTheOwnFlagAndTheFadeOfTheEffective
     int event;
   };
   const Step steps[] = {
-      {parent, 0, {"Visibility(" + p + ")"}, {"P: OnShownChanged 0", "P: FadeTo 0 0", "C: FadeTo 0 0"},
+      {parent,
+       0,
+       {"Visibility(" + p + ")"},
+       {"P: OnShownChanged 0", "P: FadeTo 0 0", "C: FadeTo 0 0"},
        EVT_HIDDEN},
       {child, 1, {}, {}, EVT_SHOWN},  // own flag already set, still hidden by the parent
       {child, 0, {"Visibility(" + c + ")"}, {}, EVT_HIDDEN},
-      {parent, 1, {"Visibility(" + p + ")"}, {"P: OnShownChanged 1", "P: FadeTo 1 0", "C: FadeTo 0 0"},
+      {parent,
+       1,
+       {"Visibility(" + p + ")"},
+       {"P: OnShownChanged 1", "P: FadeTo 1 0", "C: FadeTo 0 0"},
        EVT_SHOWN},
       {child, 7, {"Visibility(" + c + ")"}, {"C: OnShownChanged 1", "C: FadeTo 1 0"}, EVT_SHOWN},
       {child, 1, {}, {}, EVT_SHOWN},  // 7 and 1 both mean shown

@@ -37,7 +37,8 @@ class CWorldControl final : public CControlBase {
   }
   void OnShownChanged(int bShown) override { Note("OnShownChanged " + std::to_string(bShown)); }
   void OnRectChanged(const RECT* from, const RECT* to) override {
-    Note("OnRectChanged " + (from ? RectText(*from) : "null") + " " + (to ? RectText(*to) : "null"));
+    Note("OnRectChanged " + (from ? RectText(*from) : "null") + " " +
+         (to ? RectText(*to) : "null"));
     CControlBase::OnRectChanged(from, to);
   }
 
@@ -147,8 +148,8 @@ class WorldControlTest : public ControlTest {
 
   // Created with the world's host objects (and its layout manager when
   // withLayout is set) under parent, placed at rect; null when Create failed.
-  CWorldOwner* Make(const std::string& name, IVisualControl* parent, RECT rect, bool withLayout = false,
-                    IPeerWindow* peer = nullptr) {
+  CWorldOwner* Make(const std::string& name, IVisualControl* parent, RECT rect,
+                    bool withLayout = false, IPeerWindow* peer = nullptr) {
     auto owner = std::make_unique<CWorldOwner>();
     owner->name = name;
     owner->log = &log;

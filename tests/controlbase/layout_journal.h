@@ -10,27 +10,31 @@
 namespace zelvo_test {
 
 inline std::vector<std::string> LayoutCalls(IRefHostWorld* world) {
+  static const struct {
+    int kind;
+    const char* name;
+    int values;
+  } kCalls[] = {
+      {REFHOST_RECORD_LAYOUT_RESIZED, "Resized", 0},
+      {REFHOST_RECORD_LAYOUT_VISIBILITY, "Visibility", 0},
+      {REFHOST_RECORD_LAYOUT_A, "A", 1},
+      {REFHOST_RECORD_LAYOUT_B, "B", 1},
+      {REFHOST_RECORD_LAYOUT_C, "C", 1},
+      {REFHOST_RECORD_LAYOUT_D, "D", 1},
+      {REFHOST_RECORD_LAYOUT_RELAYOUT, "Relayout", 0},
+      {REFHOST_RECORD_LAYOUT_QUAD_A, "QuadA", 4},
+      {REFHOST_RECORD_LAYOUT_QUAD_B, "QuadB", 4},
+      {REFHOST_RECORD_LAYOUT_REMOVE, "Remove", 0},
+  };
   std::vector<std::string> out;
   for (const RefHostRecord& r : WorldRecords(world)) {
-    const char* name = nullptr;
-    int values = 0;
-    switch (r.kind) {
-      case REFHOST_RECORD_LAYOUT_RESIZED: name = "Resized"; break;
-      case REFHOST_RECORD_LAYOUT_VISIBILITY: name = "Visibility"; break;
-      case REFHOST_RECORD_LAYOUT_A: name = "A", values = 1; break;
-      case REFHOST_RECORD_LAYOUT_B: name = "B", values = 1; break;
-      case REFHOST_RECORD_LAYOUT_C: name = "C", values = 1; break;
-      case REFHOST_RECORD_LAYOUT_D: name = "D", values = 1; break;
-      case REFHOST_RECORD_LAYOUT_RELAYOUT: name = "Relayout"; break;
-      case REFHOST_RECORD_LAYOUT_QUAD_A: name = "QuadA", values = 4; break;
-      case REFHOST_RECORD_LAYOUT_QUAD_B: name = "QuadB", values = 4; break;
-      case REFHOST_RECORD_LAYOUT_REMOVE: name = "Remove"; break;
-      default: continue;
+    for (const auto& call : kCalls) {
+      if (call.kind != r.kind) continue;
+      const int v[4] = {r.a, r.b, r.c, r.d};
+      std::string line = std::string(call.name) + "(" + std::to_string(r.h);
+      for (int i = 0; i < call.values; ++i) line += "," + std::to_string(v[i]);
+      out.push_back(line + ")");
     }
-    const int v[4] = {r.a, r.b, r.c, r.d};
-    std::string line = std::string(name) + "(" + std::to_string(r.h);
-    for (int i = 0; i < values; ++i) line += "," + std::to_string(v[i]);
-    out.push_back(line + ")");
   }
   return out;
 }

@@ -16,6 +16,7 @@
 #include "zelvo/control_base.h"
 #include "zelvo/digit_counter.h"
 #include "zelvo/module_exports.h"
+#include "zelvo/number_control.h"
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/visual_control.h"

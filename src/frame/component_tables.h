@@ -7,4 +7,5 @@
 extern const ComponentTable g_digitCounterTable;
 extern const ComponentTable g_cardHandTable;
 extern const ComponentTable g_cellGridTable;
+extern const ComponentTable g_numberControlTable;
 extern const ComponentTable g_numberDisplayTable;

@@ -9,6 +9,7 @@ const ComponentTable* const kTables[] = {
     &g_digitCounterTable,
     &g_cardHandTable,
     &g_cellGridTable,
+    &g_numberControlTable,
     &g_numberDisplayTable,
 };
 
@@ -28,7 +29,19 @@ const ComponentTable* FindComponentTable(int componentId) {
 const PropertyRow* FindPropertyRow(const ComponentTable& table, int id) {
   for (int i = 0; i < table.propertyCount; ++i)
     if (table.properties[i].id == id) return &table.properties[i];
+  int count = 0;
+  const PropertyRow* common = CommonPropertyRows(table, &count);
+  for (int i = 0; i < count; ++i)
+    if (common[i].id == id) return &common[i];
   return nullptr;
+}
+
+const PropertyRow* CommonPropertyRows(const ComponentTable& table, int* count) {
+  int n = 0;
+  const PropertyRow* rows = table.commonProperties != nullptr ? table.commonProperties(&n) : nullptr;
+  if (rows == nullptr) n = 0;
+  if (count != nullptr) *count = n;
+  return rows;
 }
 
 const char* PropertyTypeName(PropertyType type) {

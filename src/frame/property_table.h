@@ -43,12 +43,21 @@ struct ComponentTable {
   const EventRow* events;
   int eventCount;
   const char* beforeDrawing;  // what the host must give the component before it draws
+  // Controls: the rows every control reads through its control base, before its
+  // own; null for an element.
+  const PropertyRow* (*commonProperties)(int* count) = nullptr;
+  // The component the whole set is handed on to, which reads its own rows from
+  // it (they are in its table); 0 for none.
+  int handsSetTo = 0;
 };
 
 // The tables of every component, in component ID order; count through out.
 const ComponentTable* const* AllComponentTables(int* count);
 // Null for an ID without a table.
 const ComponentTable* FindComponentTable(int componentId);
-// Null when the table has no row for id.
+// Null when the table has no row for id; the component's own rows come first,
+// then the common ones.
 const PropertyRow* FindPropertyRow(const ComponentTable& table, int id);
+// The table's common rows and their count through out; null and 0 for none.
+const PropertyRow* CommonPropertyRows(const ComponentTable& table, int* count);
 const char* PropertyTypeName(PropertyType type);

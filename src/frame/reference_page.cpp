@@ -138,12 +138,14 @@ void RenderIntroduction(CPage& page, const ComponentTable* const* tables, int co
   page.Line("<!-- Generated from the components' property tables by zelvo_reference_page;");
   page.Line("     regenerate with `./zelvo docs`. -->");
   page.Line();
-  page.Line("The module's drawable elements. A host creates one with the module's");
-  page.Line("`CreateComponent` (component ID, creator ID) and receives its `IComponent`;");
-  page.Line("`ComponentAs<Interface>` from `zelvo/component_cast.h` turns that into the element's");
-  page.Line("main interface (null for another component), and `InterfaceCast` reaches the data");
-  page.Line("interface of the same object. Every main interface begins with the seventeen");
-  page.Line("operations of `IVisualElement` (`zelvo/host/visual_element.h`).");
+  page.Line("The module's drawable elements and the controls that show them. A host creates one");
+  page.Line("with the module's `CreateComponent` (component ID, creator ID) and receives its");
+  page.Line("`IComponent`; `ComponentAs<Interface>` from `zelvo/component_cast.h` turns that into");
+  page.Line("the component's main interface (null for another component), and `InterfaceCast`");
+  page.Line("reaches the data interface of the same object. An element's main interface begins");
+  page.Line("with the seventeen operations of `IVisualElement` (`zelvo/host/visual_element.h`); a");
+  page.Line("control's begins with `IComponent` and the 35 operations of `IVisualControl`");
+  page.Line("(`zelvo/visual_control.h`).");
   page.Line();
   page.Line("| ID | Component | Main interface | Header | Properties |");
   page.Line("|---|---|---|---|---|");
@@ -184,7 +186,48 @@ void RenderIntroduction(CPage& page, const ComponentTable* const* tables, int co
   page.Line("An event is a fresh property set whose property " + Decimal(PID_EVENT_ID) +
             " (`PID_EVENT_ID`) holds its code.");
   page.Line("The elements send none: they tell the `IElementOwner` given to `SetOwner` when their");
-  page.Line("visibility or their visible rectangle changes.");
+  page.Line("visibility or their visible rectangle changes. A control sends its events to the");
+  page.Line("host's element host for its element.");
+}
+
+// The rows every control reads, listed once; null when no table has them.
+const ComponentTable* FirstControl(const ComponentTable* const* tables, int count) {
+  for (int i = 0; i < count; ++i)
+    if (CommonPropertyRows(*tables[i], nullptr) != nullptr) return tables[i];
+  return nullptr;
+}
+
+void RenderRows(CPage& page, const PropertyRow* rows, int count) {
+  page.Line("| ID | Name | Type | Default | Meaning |");
+  page.Line("|---|---|---|---|---|");
+  for (int i = 0; i < count; ++i) {
+    const PropertyRow& row = rows[i];
+    page.Line("| " + Hex(row.id) + " | " + Code(row.name) + " | " + PropertyTypeName(row.type) +
+              " | " + Cell(row.defaultValue) + " | " + Cell(row.meaning) + " |");
+  }
+  bool anyFormat = false;
+  for (int i = 0; i < count; ++i) anyFormat = anyFormat || rows[i].format;
+  if (!anyFormat) return;
+  page.Line();
+  page.Line("String formats:");
+  page.Line();
+  for (int i = 0; i < count; ++i) {
+    const PropertyRow& row = rows[i];
+    if (row.format != nullptr) page.Line("- " + Code(row.name) + ": " + row.format + ".");
+  }
+}
+
+void RenderControlProperties(CPage& page, const ComponentTable& control) {
+  int count = 0;
+  const PropertyRow* rows = CommonPropertyRows(control, &count);
+  page.Line();
+  page.Line("## Control properties");
+  page.Line();
+  page.Line("Every control reads these through its control base, in this order and before its");
+  page.Line("own, from each set handed to its `ApplyProperties`. Properties that need the element");
+  page.Line("or the layout manager wait until they exist (`Create`, a later set).");
+  page.Line();
+  RenderRows(page, rows, count);
 }
 
 void RenderLayout(CPage& page, const ComponentTable& t) {
@@ -194,6 +237,12 @@ void RenderLayout(CPage& page, const ComponentTable& t) {
   page.Line();
   page.Line("| Offset | Interface |");
   page.Line("|---|---|");
+  if (t.componentOffset == 0) {
+    page.Line("| 0 | " + Code(t.mainInterface) +
+              ", the main interface, which begins with `IComponent`: what `CreateComponent` "
+              "returns |");
+    return;
+  }
   page.Line("| 0 | " + Code(t.mainInterface) + ", the main interface |");
   if (t.dataInterface != nullptr)
     page.Line("| " + Decimal(t.dataInterfaceOffset) + " | " + Code(t.dataInterface) +
@@ -210,25 +259,17 @@ void RenderProperties(CPage& page, const ComponentTable& t) {
               "'s operations.");
     return;
   }
-  page.Line("Read by " + Code(t.applyOperation) + ".");
+  if (CommonPropertyRows(t, nullptr) != nullptr)
+    page.Line("Read by " + Code(t.applyOperation) +
+              ": the control properties (see Control properties), then these.");
+  else
+    page.Line("Read by " + Code(t.applyOperation) + ".");
   page.Line();
-  page.Line("| ID | Name | Type | Default | Meaning |");
-  page.Line("|---|---|---|---|---|");
-  for (int i = 0; i < t.propertyCount; ++i) {
-    const PropertyRow& row = t.properties[i];
-    page.Line("| " + Hex(row.id) + " | " + Code(row.name) + " | " + PropertyTypeName(row.type) +
-              " | " + Cell(row.defaultValue) + " | " + Cell(row.meaning) + " |");
-  }
-  bool anyFormat = false;
-  for (int i = 0; i < t.propertyCount; ++i) anyFormat = anyFormat || t.properties[i].format;
-  if (!anyFormat) return;
+  RenderRows(page, t.properties, t.propertyCount);
+  if (t.handsSetTo == 0) return;
   page.Line();
-  page.Line("String formats:");
-  page.Line();
-  for (int i = 0; i < t.propertyCount; ++i) {
-    const PropertyRow& row = t.properties[i];
-    if (row.format != nullptr) page.Line("- " + Code(row.name) + ": " + row.format + ".");
-  }
+  page.Line("The whole set goes on to the control's " + Named(t.handsSetTo) +
+            ", which reads its own properties from it (see there).");
 }
 
 void RenderEvents(CPage& page, const ComponentTable& t) {
@@ -374,7 +415,11 @@ std::string RenderReferencePage() {
   const ComponentTable* const* tables = AllComponentTables(&count);
   CPage page;
   RenderIntroduction(page, tables, count);
-  for (int i = 0; i < count; ++i) RenderComponent(page, *tables[i]);
+  const ComponentTable* firstControl = FirstControl(tables, count);
+  for (int i = 0; i < count; ++i) {
+    if (tables[i] == firstControl) RenderControlProperties(page, *firstControl);
+    RenderComponent(page, *tables[i]);
+  }
   RenderCardNumbering(page);
   RenderImageStrips(page);
   return page.Text();

@@ -79,9 +79,11 @@ void ValidatePropertyTypes(int componentId, IPropertySet* set) {
   if (set == nullptr || !ValidationEnabled()) return;
   const ComponentTable* table = FindComponentTable(componentId);
   if (table == nullptr) return;
+  int commonCount = 0;
+  const PropertyRow* common = CommonPropertyRows(*table, &commonCount);
   char name[kNameBuffer];
-  for (int i = 0; i < table->propertyCount; ++i) {
-    const PropertyRow& row = table->properties[i];
+  for (int i = 0; i < commonCount + table->propertyCount; ++i) {
+    const PropertyRow& row = i < commonCount ? common[i] : table->properties[i - commonCount];
     if (HoldsType(set, row.id, row.type)) continue;
     PropertyType held;
     if (!HeldType(set, row.id, &held)) continue;

@@ -218,16 +218,22 @@ TEST_P(ElementPropertiesTest, TheLayoutOfTheTableIsTheObjects) {
 INSTANTIATE_TEST_SUITE_P(Elements, ElementPropertiesTest, ::testing::ValuesIn(kSubjects),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The controls' tables, those with the common control rows, have tests of their own.
 TEST(ElementPropertyTables, OneTableForEachElementInComponentIdOrder) {
   int count = 0;
   const ComponentTable* const* tables = AllComponentTables(&count);
   std::vector<int> actual;
-  for (int i = 0; i < count; ++i) actual.push_back(tables[i]->componentId);
+  for (int i = 0; i < count; ++i)
+    if (CommonPropertyRows(*tables[i], nullptr) == nullptr) actual.push_back(tables[i]->componentId);
   std::vector<int> expected;
   for (const Subject& subject : kSubjects) expected.push_back(subject.componentId);
-  EXPECT_EQ(actual, expected) << "every table needs its subject above, in component ID order";
-  for (int i = 0; i < count; ++i)
+  EXPECT_EQ(actual, expected) << "every element table needs its subject above, in component ID order";
+  for (int i = 0; i < count; ++i) {
     EXPECT_EQ(FindComponentTable(tables[i]->componentId), tables[i]) << tables[i]->name;
+    if (i > 0) {
+      EXPECT_LT(tables[i - 1]->componentId, tables[i]->componentId) << tables[i]->name;
+    }
+  }
 }
 
 // A component the module offers without a table would be missing from the

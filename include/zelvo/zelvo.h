@@ -15,6 +15,7 @@
 #include "zelvo/component_ids.h"
 #include "zelvo/control_base.h"
 #include "zelvo/digit_counter.h"
+#include "zelvo/event_source.h"
 #include "zelvo/module_exports.h"
 #include "zelvo/number_control.h"
 #include "zelvo/number_display.h"

@@ -1,6 +1,9 @@
 // ZelFact.dll's exports: the factory, and the controls that tests and the demo use.
+#include <new>
+
 #include "components/host_companion.h"
 #include "components/host_surface.h"
+#include "components/recording_listener.h"
 #include "factory/reference_factory.h"
 #include "refhost/element_world.h"
 #include "refhost/refhost_api.h"
@@ -42,3 +45,7 @@ IRefHostWorld* RefHostCreateWorld(int width, int height) {
 int RefHostCompanionCount() { return CHostCompanion::LiveCount(); }
 IRefHostCompanion* RefHostGetCompanion(int index) { return CHostCompanion::Live(index); }
 IRefHostCompanion* RefHostFindCompanion(int h) { return CHostCompanion::Find(h); }
+IRefHostListener* RefHostCreateListener() { return new (std::nothrow) CRecordingListener; }
+void RefHostDestroyListener(IRefHostListener* listener) {
+  delete static_cast<CRecordingListener*>(listener);
+}

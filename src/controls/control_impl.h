@@ -105,7 +105,9 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
   ~TControlImpl() = default;
 
   // The hooks' defaults: what the control base itself does.
-  int HandleMessage(IPropertySet* message) { return m_control.CControlBase::HandleMessage(message); }
+  int HandleMessage(IPropertySet* message) {
+    return m_control.CControlBase::HandleMessage(message);
+  }
   int OnSizeHook(const RECT* newRect) { return m_control.CControlBase::OnSizeHook(newRect); }
   void OnApplyProperties(IPropertySet* properties) {
     m_control.CControlBase::OnApplyProperties(properties);
@@ -140,7 +142,9 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
     explicit CControl(TControlImpl* layer) : m_pLayer(layer) {}
 
     void Destroy() override {}
-    int HandleMessage(IPropertySet* message) override { return Component()->HandleMessage(message); }
+    int HandleMessage(IPropertySet* message) override {
+      return Component()->HandleMessage(message);
+    }
     int OnSizeHook(const RECT* newRect) override { return Component()->OnSizeHook(newRect); }
     void OnApplyProperties(IPropertySet* properties) override {
       Component()->OnApplyProperties(properties);

@@ -51,8 +51,7 @@ void CNumberControl::Uninitialise() {
 int CNumberControl::HandleMessage(IPropertySet* message) {
   if (message != nullptr && message->GetInt(PID_MESSAGE_CODE, 0) == kMessageLayout) {
     IElementTree* tree = m_control.GetElementTree();
-    if (tree != nullptr && m_control.GetHandle() != 0)
-      tree->SetTreeFlagA(m_control.GetHandle(), 1);
+    if (tree != nullptr && m_control.GetHandle() != 0) tree->SetTreeFlagA(m_control.GetHandle(), 1);
     Layout();
   }
   return 1;

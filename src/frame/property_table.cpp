@@ -6,11 +6,8 @@ namespace {
 
 // Component ID order.
 const ComponentTable* const kTables[] = {
-    &g_digitCounterTable,
-    &g_cardHandTable,
-    &g_cellGridTable,
-    &g_numberControlTable,
-    &g_numberDisplayTable,
+    &g_digitCounterTable,  &g_cardHandTable,      &g_cellGridTable,
+    &g_numberControlTable, &g_numberDisplayTable,
 };
 
 }  // namespace
@@ -38,7 +35,8 @@ const PropertyRow* FindPropertyRow(const ComponentTable& table, int id) {
 
 const PropertyRow* CommonPropertyRows(const ComponentTable& table, int* count) {
   int n = 0;
-  const PropertyRow* rows = table.commonProperties != nullptr ? table.commonProperties(&n) : nullptr;
+  const PropertyRow* rows =
+      table.commonProperties != nullptr ? table.commonProperties(&n) : nullptr;
   if (rows == nullptr) n = 0;
   if (count != nullptr) *count = n;
   return rows;

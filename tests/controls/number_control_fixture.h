@@ -137,8 +137,8 @@ class NumberControlTest : public ::testing::Test {
   }
   // A created control, width x height at (left, top), whose display shows value
   // with frames of digitWidth x digitHeight, aligned by align (-1: not given).
-  INumberControl* PlacedControl(int left, int top, int width, int height, int value,
-                                int digitWidth, int digitHeight, int align) {
+  INumberControl* PlacedControl(int left, int top, int width, int height, int value, int digitWidth,
+                                int digitHeight, int align) {
     INumberControl* control = NewControl();
     if (control == nullptr) return nullptr;
     IPropertySet* set = PlacedSet(left, top, width, height);

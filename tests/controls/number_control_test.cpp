@@ -31,10 +31,10 @@ TEST_F(NumberControlCompanionTest, CreateTellsTheHandleThenTheParentAndAnswersTh
   EXPECT_EQ(control->Create(0, nullptr), 7);
   const std::vector<RefHostCompanionRecord> records = CompanionRecords(companion);
   // The set, then the properties the control kept until its element existed.
-  EXPECT_EQ(CompanionKinds(companion),
-            (std::vector<int>{REFHOST_COMPANION_APPLY_PROPERTIES,
-                              REFHOST_COMPANION_APPLY_PROPERTIES, REFHOST_COMPANION_SET_HANDLE,
-                              REFHOST_COMPANION_SET_PARENT}));
+  EXPECT_EQ(
+      CompanionKinds(companion),
+      (std::vector<int>{REFHOST_COMPANION_APPLY_PROPERTIES, REFHOST_COMPANION_APPLY_PROPERTIES,
+                        REFHOST_COMPANION_SET_HANDLE, REFHOST_COMPANION_SET_PARENT}));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].properties, set);
   EXPECT_NE(records[1].properties, set);
@@ -178,10 +178,13 @@ struct AlignCase {
 
 // The display is 41 wide: one digit of a 41-pixel strip.
 const AlignCase kAlignCases[] = {
-    {"Left", 0, 100, 0},          {"Centre", 1, 100, 29},
-    {"Right", 2, 100, 59},        {"SevenIsRight", 7, 100, 59},
+    {"Left", 0, 100, 0},
+    {"Centre", 1, 100, 29},
+    {"Right", 2, 100, 59},
+    {"SevenIsRight", 7, 100, 59},
     {"RightUnlessGiven", -1, 100, 59},
-    {"WiderLeft", 0, 30, 0},      {"WiderCentre", 1, 30, -5},
+    {"WiderLeft", 0, 30, 0},
+    {"WiderCentre", 1, 30, -5},
     {"WiderRight", 2, 30, -11},
 };
 
@@ -476,10 +479,9 @@ TEST_F(NumberControlReleaseTest, GetConfigPathCopiesTheNameOrTheConfigurationPat
   for (const ConfigPathCase& c : cases) {
     char buffer[260] = "untouched";
     control->GetConfigPath(c.argument, buffer, c.size);
-    const std::string expected = !c.copied ? "untouched"
-                                 : (c.argument == nullptr || c.argument[0] == '\0')
-                                     ? configPath
-                                     : c.argument;
+    const std::string expected = !c.copied                                          ? "untouched"
+                                 : (c.argument == nullptr || c.argument[0] == '\0') ? configPath
+                                                                                    : c.argument;
     EXPECT_EQ(std::string(buffer), expected) << c.name;
   }
 }

@@ -224,10 +224,12 @@ TEST(ElementPropertyTables, OneTableForEachElementInComponentIdOrder) {
   const ComponentTable* const* tables = AllComponentTables(&count);
   std::vector<int> actual;
   for (int i = 0; i < count; ++i)
-    if (CommonPropertyRows(*tables[i], nullptr) == nullptr) actual.push_back(tables[i]->componentId);
+    if (CommonPropertyRows(*tables[i], nullptr) == nullptr)
+      actual.push_back(tables[i]->componentId);
   std::vector<int> expected;
   for (const Subject& subject : kSubjects) expected.push_back(subject.componentId);
-  EXPECT_EQ(actual, expected) << "every element table needs its subject above, in component ID order";
+  EXPECT_EQ(actual, expected)
+      << "every element table needs its subject above, in component ID order";
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(FindComponentTable(tables[i]->componentId), tables[i]) << tables[i]->name;
     if (i > 0) {

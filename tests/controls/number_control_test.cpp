@@ -355,6 +355,15 @@ TEST_F(NumberControlPaintTest, DrawPaintsTheLayerThenTheDisplayAtItsOffset) {
   EXPECT_EQ(surface->GetPixel(50, 20), SolidFrameColour(7));
   EXPECT_EQ(surface->GetPixel(59, 29), SolidFrameColour(7));
   EXPECT_EQ(surface->GetPixel(60, 20), Opaque(kLayerColour));
+
+  // The family's Draw, which the number control replaces, is the layer alone.
+  surface->ClearOps();
+  Object(control).ControlLayer::Draw(surface.get(), 5, 10);
+  ASSERT_EQ(surface->GetOpCount(), 1);
+  RefHostDrawOp op{};
+  surface->GetOp(0, &op);
+  EXPECT_EQ(op.kind, REFHOST_OP_FILL);
+  EXPECT_EQ(op.requested, (RECT{5, 10, 105, 30}));
 }
 
 TEST_F(NumberControlPaintTest, TheWorldPaintsTheDigitsWhereTheAlignmentSays) {
@@ -398,6 +407,25 @@ TEST_F(NumberControlPaintTest, TheDigitsFollowTheControlWhenTheHostMovesIt) {
   EXPECT_EQ(surface->GetPixel(70, 55), SolidFrameColour(2));
   EXPECT_EQ(surface->GetPixel(79, 69), SolidFrameColour(2));
   EXPECT_EQ(surface->GetPixel(90, 10), RefHostPixel(0, 0, 0, 255)) << "the old place";
+}
+
+// A host that cannot make the display still gets a working control: its layer
+// alone, with nothing to lay out.
+TEST_F(NumberControlPaintTest, WithoutADisplayTheControlShowsItsLayerAlone) {
+  m_client->FailComponent(ID_NUMBER_DISPLAY, 1);
+  INumberControl* control = FilledControl(10, 5, 42, 1);
+  m_client->FailComponent(ID_NUMBER_DISPLAY, 0);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(Object(control).GetNumberDisplay(), nullptr);
+  Show(control);
+  EXPECT_EQ(world->GetContainerCount(), 1);
+  const int flushes = world->GetFlushCount();
+  control->SetValue(7);
+  EXPECT_EQ(world->GetFlushCount(), flushes) << "nothing to repaint";
+  EXPECT_EQ(Object(control).GetOffsetX(), 0);
+  RefHostSurfacePtr surface = NewSurface(120, 40);
+  control->Draw(surface.get(), 0, 0);
+  EXPECT_EQ(surface->GetOpCount(), 1) << "the layer's fill";
 }
 
 class NumberControlReleaseTest : public NumberControlTest {};

@@ -2,7 +2,8 @@
 // object's own address, each further interface one pointer after the one
 // before. Hand it to a layer as the layer's interface:
 //
-//   class CMsgBox final : public TEventSourceImpl<CMsgBox, TInterfaces<IMsgBox, IEventSource>> {...};
+//   class CMsgBox final : public TEventSourceImpl<CMsgBox, TInterfaces<IMsgBox, IEventSource>>
+//   {...};
 //
 // Interfaces carry no data, so each base is exactly its table pointer; the
 // static check keeps a base with members from shifting the ones after it.

@@ -35,7 +35,7 @@ namespace zelvo_detail {
 // Listeners are the host's objects, known here by slot only: their type is not
 // IEventListener, which the sanitizer would report, and need not be.
 __attribute__((no_sanitize("vptr"))) inline void CallListenerSlot(IEventListener* listener,
-                                                                   int slot, int argument) {
+                                                                  int slot, int argument) {
   if (slot == 1)
     listener->OnNotify1(argument);
   else

@@ -77,10 +77,10 @@ TEST_P(NotificationAllocationTest, OnlyMoreListenersThanFitInPlaceTakeOneBlock) 
   probe->Release(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, NotificationAllocationTest,
-                         ::testing::Values(1, static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace),
-                                           static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace) + 1,
-                                           10000));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, NotificationAllocationTest,
+    ::testing::Values(1, static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace),
+                      static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace) + 1, 10000));
 
 }  // namespace
 }  // namespace zelvo_test

@@ -62,8 +62,8 @@ TEST(EventSourceLayout, IEventSourceLiesWhereTheLayoutSays) {
   EXPECT_EQ(EventSourceOf(main3), three->AsEventSource());
   EXPECT_EQ(data->GetTag(), 7);
   three->Release(0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"uninitialise", "destroyed", "uninitialise",
-                                               "destroyed"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"uninitialise", "destroyed", "uninitialise", "destroyed"}));
 }
 
 }  // namespace

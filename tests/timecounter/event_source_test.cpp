@@ -115,8 +115,12 @@ TEST_P(UnadviseMeanwhileTest, AListenerGoneBeforeItsTurnIsNotCalled) {
   const UnadviseCase& c = GetParam();
   std::vector<IRefHostListener*> l = NewListeners(3);
   for (IRefHostListener* listener : l) Advise(listener, 1);
-  RefHostListenerAction unadvise{REFHOST_LISTENER_UNADVISE, nullptr, 0, source,
-                                 AsEventListener(l[static_cast<size_t>(c.removed)]), 0};
+  RefHostListenerAction unadvise{REFHOST_LISTENER_UNADVISE,
+                                 nullptr,
+                                 0,
+                                 source,
+                                 AsEventListener(l[static_cast<size_t>(c.removed)]),
+                                 0};
   ASSERT_EQ(l[static_cast<size_t>(c.actor)]->Arm(&unadvise), 1);
   EXPECT_EQ(probe->Notify(1, 5), static_cast<int>(c.called.size()));
   std::vector<int> called;
@@ -142,7 +146,7 @@ TEST_F(EventSourceTest, AListenerAdvisedMeanwhileIsCalledFromTheNextNotification
   Advise(l[2], 1);
   // Below and above the one that advises them.
   for (size_t added : {size_t{0}, size_t{3}}) {
-    RefHostListenerAction advise{REFHOST_LISTENER_ADVISE, nullptr, 0, source,
+    RefHostListenerAction advise{REFHOST_LISTENER_ADVISE,   nullptr, 0, source,
                                  AsEventListener(l[added]), 9};
     ASSERT_EQ(l[1]->Arm(&advise), 1);
   }
@@ -160,7 +164,8 @@ TEST_F(EventSourceTest, AListenerAdvisedAgainMeanwhileIsStillCalledOnce) {
   std::vector<IRefHostListener*> l = NewListeners(2);
   Advise(l[0], 1);
   Advise(l[1], 1);
-  RefHostListenerAction again{REFHOST_LISTENER_ADVISE, nullptr, 0, source, AsEventListener(l[1]), 4};
+  RefHostListenerAction again{REFHOST_LISTENER_ADVISE, nullptr, 0, source,
+                              AsEventListener(l[1]),   4};
   ASSERT_EQ(l[0]->Arm(&again), 1);
   EXPECT_EQ(probe->Notify(1, 3), 2);
   EXPECT_EQ(SlotsOf(l[1]), (Slots{{1, 3}}));
@@ -171,7 +176,8 @@ TEST_F(EventSourceTest, AReleaseInsideAGuardedNotificationDeletesWhenTheOperatio
   std::vector<IRefHostListener*> l = NewListeners(2);
   Advise(l[0], 1);
   Advise(l[1], 1);
-  RefHostListenerAction release{REFHOST_LISTENER_RELEASE, probe->AsComponent(), 0, nullptr, nullptr, 0};
+  RefHostListenerAction release{
+      REFHOST_LISTENER_RELEASE, probe->AsComponent(), 0, nullptr, nullptr, 0};
   ASSERT_EQ(l[0]->Arm(&release), 1);
   IListenerProbe* main = probe;
   Handover();
@@ -186,7 +192,8 @@ TEST_F(EventSourceTest, AReleaseInsideAnUnguardedNotificationWaitsForTheDelivery
   std::vector<IRefHostListener*> l = NewListeners(3);
   for (IRefHostListener* listener : l) Advise(listener, 1);
   // Two listeners release it: one clean-up, one deletion.
-  RefHostListenerAction release{REFHOST_LISTENER_RELEASE, probe->AsComponent(), 0, nullptr, nullptr, 0};
+  RefHostListenerAction release{
+      REFHOST_LISTENER_RELEASE, probe->AsComponent(), 0, nullptr, nullptr, 0};
   ASSERT_EQ(l[0]->Arm(&release), 1);
   ASSERT_EQ(l[1]->Arm(&release), 1);
   IListenerProbe* main = probe;

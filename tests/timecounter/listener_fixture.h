@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "listener_probe.h"
@@ -28,7 +28,8 @@ inline std::vector<RefHostListenerCall> CallsOf(IRefHostListener* listener) {
 // (slot, argument) of every call, in order.
 inline std::vector<std::pair<int, int>> SlotsOf(IRefHostListener* listener) {
   std::vector<std::pair<int, int>> out;
-  for (const RefHostListenerCall& call : CallsOf(listener)) out.emplace_back(call.slot, call.argument);
+  for (const RefHostListenerCall& call : CallsOf(listener))
+    out.emplace_back(call.slot, call.argument);
   return out;
 }
 

@@ -43,8 +43,7 @@ struct TEventSourceLayout<zelvo_test::IListenerProbe3> {
 namespace zelvo_test {
 
 template <class Interfaces>
-class TListenerProbe final
-    : public TEventSourceImpl<TListenerProbe<Interfaces>, Interfaces> {
+class TListenerProbe final : public TEventSourceImpl<TListenerProbe<Interfaces>, Interfaces> {
  public:
   static constexpr int kComponentId = ID_LISTENER_PROBE;
 

@@ -7,6 +7,7 @@
 #include "host_session.h"
 #include "overview.h"
 #include "scene.h"
+#include "window_scene.h"
 
 namespace {
 
@@ -37,24 +38,34 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
   if (!session.IsReady()) return Failed(run, session.Error());
   CDemoScene scene(session, session.ProgramFolder() + "\\..\\assets");
   if (!scene.Error().empty()) return Failed(run, scene.Error());
+  CWindowScene window(session, session.ProgramFolder() + "\\..\\assets", fontFolder);
+  if (!window.Error().empty()) return Failed(run, window.Error());
 
   const int height = DemoFrameHeight();
   IRefHostSurface* surface = session.NewSurface(CDemoScene::kWidth, height);
   if (surface == nullptr) return Failed(run, "the factory has no surfaces");
   COverview overview(CDemoScene::kWidth, height);
 
-  for (size_t i = 0; i < scene.StepCount(); ++i) {
-    Caption caption = scene.Play(i);
-    std::printf("[%zu/%zu] %s\n", i + 1, scene.StepCount(), caption.title.c_str());
-    std::fflush(stdout);
-    scene.Paint(surface);
-    band.Paint(surface, CDemoScene::kHeight, caption);
-    const std::string path = FramePath(output, i);
-    if (!surface->SavePng(ToHostPath(path).c_str())) return Failed(run, "cannot write " + path);
-    overview.Add(surface);
-    run.captions.push_back(std::move(caption));
-    run.frames.push_back(path);
+  size_t total = 0;
+  for (CDemoPart* part : {static_cast<CDemoPart*>(&scene), static_cast<CDemoPart*>(&window)})
+    total += part->StepCount();
+  for (CDemoPart* part : {static_cast<CDemoPart*>(&scene), static_cast<CDemoPart*>(&window)}) {
+    for (size_t i = 0; i < part->StepCount(); ++i) {
+      const size_t frame = run.frames.size();
+      Caption caption = part->Play(i);
+      caption.title = std::to_string(frame + 1) + " \u00B7 " + caption.title;
+      std::printf("[%zu/%zu] %s\n", frame + 1, total, caption.title.c_str());
+      std::fflush(stdout);
+      part->Paint(surface);
+      band.Paint(surface, CDemoScene::kHeight, caption);
+      const std::string path = FramePath(output, frame);
+      if (!surface->SavePng(ToHostPath(path).c_str())) return Failed(run, "cannot write " + path);
+      overview.Add(surface);
+      run.captions.push_back(std::move(caption));
+      run.frames.push_back(path);
+    }
   }
+  window.Close();
 
   IRefHostSurface* sheet = session.NewSurface(overview.SheetWidth(), overview.SheetHeight());
   if (sheet == nullptr) return Failed(run, "the factory has no surfaces");

@@ -72,11 +72,21 @@ IRefHostSurface* CHostSession::NewSurface(int width, int height) {
   return surface;
 }
 
+IRefHostWorld* CHostSession::NewWorld(int width, int height) {
+  if (!IsReady()) return nullptr;
+  auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_hFactory, "RefHostCreateWorld");
+  IRefHostWorld* world = createWorld != nullptr ? createWorld(width, height) : nullptr;
+  if (world != nullptr) m_worlds.push_back(world);
+  return world;
+}
+
 bool CHostSession::Finish() {
   if (m_bFinished || m_hModule == nullptr) return IsReady();
   m_bFinished = true;
   for (auto it = m_components.rbegin(); it != m_components.rend(); ++it) (*it)->Release(0);
   m_components.clear();
+  for (IRefHostWorld* world : m_worlds) world->Destroy();
+  m_worlds.clear();
   for (IRefHostSurface* surface : m_surfaces) surface->Destroy();
   m_surfaces.clear();
   auto canUnload = GetZelvoExport<PFN_ZelvoDllCanUnloadNow>(m_hModule, "ZelvoDllCanUnloadNow");

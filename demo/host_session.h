@@ -11,6 +11,7 @@
 #include "zelvo/component.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/host/property_set.h"
+#include "refhost/element_world.h"
 #include "refhost/refhost_client.h"
 #include "refhost/render_surface.h"
 
@@ -39,8 +40,11 @@ class CHostSession {
   IPropertySet* NewProperties() { return Create<IPropertySet>(282); }
 
   IRefHostSurface* NewSurface(int width, int height);
+  // A window's element world from the factory; it outlives every component, which
+  // may still talk to it while it is released.
+  IRefHostWorld* NewWorld(int width, int height);
 
-  // Releases every component and surface, then checks that the module holds
+  // Releases every component, then the worlds and surfaces, then checks that the module holds
   // nothing any more; returns false (and sets Error) if it still does.
   bool Finish();
 
@@ -54,5 +58,6 @@ class CHostSession {
   std::unique_ptr<CRefHostClient> m_client;
   std::vector<IComponent*> m_components;
   std::vector<IRefHostSurface*> m_surfaces;
+  std::vector<IRefHostWorld*> m_worlds;
   bool m_bFinished = false;
 };

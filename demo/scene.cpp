@@ -197,7 +197,7 @@ Caption CDemoScene::Play(size_t index) {
   const int countdown = kCountdownStart - kCountdownStep * static_cast<int>(index);
   m_counter->SetValue(countdown);
   step.change();
-  return Caption{std::to_string(index + 1) + " \u00B7 " + step.shows, step.does,
+  return Caption{step.shows, step.does,
                  "every frame: digit counter 839 counts down \u2014 IDigitCounter::SetValue(" +
                      std::to_string(countdown) + ")"};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "caption.h"
+#include "demo_part.h"
 #include "host_session.h"
 
 struct ICardHand;
@@ -17,7 +18,7 @@ struct ICellGridData;
 struct IDigitCounter;
 struct INumberDisplay;
 
-class CDemoScene {
+class CDemoScene : public CDemoPart {
  public:
   // The table; the caption band goes below it.
   static constexpr int kWidth = 800;
@@ -33,12 +34,9 @@ class CDemoScene {
   // What went wrong setting the scene up; empty when it is complete.
   const std::string& Error() const { return m_error; }
 
-  size_t StepCount() const { return m_steps.size(); }
-  // Makes step `index` (from 0, in order) happen and tells what it shows.
-  Caption Play(size_t index);
-
-  // Paints the current state onto the surface.
-  void Paint(IRefHostSurface* surface);
+  size_t StepCount() const override { return m_steps.size(); }
+  Caption Play(size_t index) override;
+  void Paint(IRefHostSurface* surface) override;
 
  private:
   struct Step {

@@ -1,6 +1,7 @@
-// The IVisualElement state of a host drawable (image, fill): visibility, alpha,
-// tag, clip rectangle and owner, kept and announced the way the module's own
-// elements do, so that a holder treats host and module drawables alike.
+// The IVisualElement state of a host drawable (image, fill, layer, item, grid
+// lines, decoration): visibility, alpha, tag, clip rectangle and owner, kept and
+// announced the way the module's own elements do, so that a holder treats host
+// and module drawables alike.
 //
 //   class CHostFill final : public THostDrawable<CHostFill, IFillElement> {...};
 //
@@ -81,6 +82,15 @@ class THostDrawable : public Interface, public THostComponent<Derived> {
 
  protected:
   explicit THostDrawable(int componentId) : THostComponent<Derived>(componentId) {}
+
+  // Where a visible drawable of GetWidth () x GetHeight () placed at (x, y) may
+  // paint within clip (null: none); false when nowhere, or without a surface.
+  bool PaintBox(IDrawSurface* surface, int x, int y, const RECT* clip, RECT* box) {
+    if (surface == nullptr || !IsVisible()) return false;
+    *box = RectOfSize(x, y, this->GetWidth(), this->GetHeight());
+    if (clip != nullptr && !IntersectRect(box, box, clip)) return false;
+    return !IsRectEmpty(box);
+  }
 
   // After every size change, and after a new clip rectangle; tells the owner.
   void UpdateVisibleRect() {

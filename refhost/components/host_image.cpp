@@ -1,106 +1,123 @@
 #include "components/host_image.h"
 
-#include <cstring>
+#include <cmath>
 #include <new>
 
-#include "components/host_files.h"
-#include "components/png_codec.h"
+#include "components/host_paint.h"
 #include "zelvo/component_ids.h"
-#include "refhost/render_surface.h"
-
-namespace {
-
-constexpr int kMaxFrames = 9999;
-
-}  // namespace
+#include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 CHostImage::CHostImage() : THostDrawable(ID_IMAGE) {}
 
-int CHostImage::FrameCountFromName(const char* name) {
-  if (name == nullptr) return 1;
-  const char* file = name;
-  for (const char* p = name; *p != '\0'; ++p)
-    if (*p == '\\' || *p == '/') file = p + 1;
-  const char* end = std::strrchr(file, '.');
-  if (end == nullptr) end = file + std::strlen(file);
-  const char* at = nullptr;
-  for (const char* p = file; p < end; ++p)
-    if (*p == '@') at = p;
-  if (at == nullptr || at + 1 == end) return 1;
-  int count = 0;
-  for (const char* p = at + 1; p < end; ++p) {
-    if (*p < '0' || *p > '9') return 1;
-    count = count * 10 + (*p - '0');
-    if (count > kMaxFrames) return 1;
-  }
-  return count > 0 ? count : 1;
-}
-
-void CHostImage::Empty() {
-  m_pixels.clear();
-  m_pixels.shrink_to_fit();
-  m_nStripWidth = m_nFrameWidth = m_nHeight = m_nFrames = m_nSelected = 0;
-  m_strName.clear();
-}
-
 int CHostImage::Load(const char* name) {
-  Empty();
-  bool loaded = false;
-  try {
-    std::vector<unsigned char> file;
-    int width = 0, height = 0;
-    int frames = FrameCountFromName(name);
-    if (ReadHostFile(name, &file) && DecodePng(file, &width, &height, &m_pixels) &&
-        width % frames == 0) {
-      m_nStripWidth = width;
-      m_nFrameWidth = width / frames;
-      m_nHeight = height;
-      m_nFrames = frames;
-      m_strName = name;
-      loaded = true;
-    }
-  } catch (const std::bad_alloc&) {
-  }
-  if (!loaded) Empty();
+  m_nSelected = 0;
+  int loaded = m_picture.Load(name) ? 1 : 0;
+  Turn();
   UpdateVisibleRect();
-  return loaded ? 1 : 0;
+  return loaded;
 }
 
 int CHostImage::GetFrameSize(SIZE* out) {
   if (out == nullptr) return 0;
-  *out = SIZE{m_nFrameWidth, m_nHeight};
-  return m_nFrames > 0 ? 1 : 0;
+  *out = SIZE{m_picture.GetFrameWidth(), m_picture.GetHeight()};
+  return m_picture.IsEmpty() ? 0 : 1;
 }
 
-int CHostImage::ApplyProperties(IPropertySet* properties) { return properties != nullptr ? 1 : 0; }
+int CHostImage::ApplyProperties(IPropertySet* properties) {
+  if (properties == nullptr) return 0;
+  if (properties->HasInt(PID_ROTATE_ENABLE))
+    m_bRotate = properties->GetInt(PID_ROTATE_ENABLE, m_bRotate);
+  if (properties->HasInt(PID_ROTATE_CENTER_X))
+    m_nCenterX = properties->GetInt(PID_ROTATE_CENTER_X, m_nCenterX);
+  if (properties->HasInt(PID_ROTATE_CENTER_Y))
+    m_nCenterY = properties->GetInt(PID_ROTATE_CENTER_Y, m_nCenterY);
+  if (properties->HasInt(PID_ROTATE_ANGLE)) {
+    int angle = properties->GetInt(PID_ROTATE_ANGLE, m_nAngle) % 360;
+    m_nAngle = angle < 0 ? angle + 360 : angle;
+  }
+  Turn();
+  return 1;
+}
 
 int CHostImage::SelectFrame(int index) {
-  if (index < 0 || index >= m_nFrames) return 0;
-  m_nSelected = index;
+  if (index < 0 || index >= m_picture.GetFrameCount()) return 0;
+  if (index != m_nSelected) {
+    m_nSelected = index;
+    Turn();
+  }
   return 1;
 }
 
 int CHostImage::Clear() {
-  Empty();
+  m_nSelected = 0;
+  m_picture.Clear();
+  m_turned.clear();
+  m_turned.shrink_to_fit();
+  Turn();
   UpdateVisibleRect();
   return 1;
 }
 
+void CHostImage::Turn() {
+  m_bTurned = false;
+  const unsigned* source = m_picture.FramePixels(m_nSelected);
+  // The buffer stays for the next angle: a wheel turns through 0 every turn.
+  if (m_bRotate == 0 || m_nAngle == 0 || source == nullptr) return;
+  const int width = m_picture.GetFrameWidth();
+  const int height = m_picture.GetHeight();
+  const int stride = m_picture.GetStride();
+  try {
+    m_turned.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  } catch (const std::bad_alloc&) {
+    m_turned.clear();
+    return;
+  }
+  // Quarter turns exactly, so that they move whole pixels without rounding.
+  double c = 0, s = 0;
+  switch (m_nAngle) {
+    case 90:
+      s = 1;
+      break;
+    case 180:
+      c = -1;
+      break;
+    case 270:
+      s = -1;
+      break;
+    default: {
+      const double radians = m_nAngle * 3.14159265358979323846 / 180.0;
+      c = std::cos(radians);
+      s = std::sin(radians);
+    }
+  }
+  // Each target pixel's centre turned back by the angle names the source pixel
+  // it shows; y grows downwards, so a positive angle turns clockwise.
+  const double cx = m_nCenterX, cy = m_nCenterY;
+  unsigned* target = m_turned.data();
+  for (int y = 0; y < height; ++y) {
+    const double uy = y + 0.5 - cy;
+    for (int x = 0; x < width; ++x) {
+      const double ux = x + 0.5 - cx;
+      const double sx = cx + c * ux + s * uy;
+      const double sy = cy - s * ux + c * uy;
+      unsigned pixel = 0;
+      if (sx >= 0 && sy >= 0 && sx < width && sy < height)
+        pixel = source[static_cast<size_t>(sy) * stride + static_cast<size_t>(sx)];
+      *target++ = pixel;
+    }
+  }
+  m_bTurned = true;
+}
+
 int CHostImage::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
-  if (surface == nullptr || !IsVisible() || m_nFrames == 0) return 0;
-  // Only reference-host surfaces ever reach the reference host (see DrawImage).
-  auto* target = static_cast<IRefHostSurface*>(surface);
-  if (target->RefHostSurfaceSignature() != REFHOST_SURFACE_SIGNATURE) return 0;
-  RefHostImageDraw draw{};
-  draw.pixels = m_pixels.data() + static_cast<size_t>(m_nSelected) * m_nFrameWidth;
-  draw.width = m_nFrameWidth;
-  draw.height = m_nHeight;
-  draw.stride = m_nStripWidth;
-  draw.x = x;
-  draw.y = y;
-  draw.clip = clip;
-  draw.alpha = GetAlpha();
-  draw.name = m_strName.c_str();
-  draw.frame = m_nSelected;
+  if (surface == nullptr || !IsVisible() || m_picture.IsEmpty()) return 0;
+  IRefHostSurface* target = AsRefHostSurface(surface);
+  if (target == nullptr) return 0;
+  RefHostImageDraw draw = m_picture.FrameDraw(m_nSelected, x, y, clip, GetAlpha());
+  if (m_bTurned) {
+    draw.pixels = m_turned.data();
+    draw.stride = draw.width;
+  }
   return target->DrawImage(&draw);
 }

@@ -1,13 +1,9 @@
 #include "components/host_layer.h"
 
 #include <algorithm>
-#include <new>
 
-#include "components/host_files.h"
-#include "components/host_image.h"
-#include "components/png_codec.h"
+#include "components/host_paint.h"
 #include "refhost/host_properties.h"
-#include "refhost/render_surface.h"
 #include "zelvo/component_ids.h"
 #include "zelvo/host/property_set.h"
 
@@ -20,38 +16,15 @@ constexpr int kNameMax = 1024;
 
 CHostLayer::CHostLayer() : THostDrawable(ID_LAYER) {}
 
-bool CHostLayer::LoadPicture(const std::string& name) {
-  m_pixels.clear();
-  m_pixels.shrink_to_fit();
-  m_nStripWidth = m_nFrameWidth = m_nPictureHeight = m_nFrames = 0;
-  if (name.empty()) return true;
-  try {
-    std::vector<unsigned char> file;
-    int width = 0, height = 0;
-    int frames = CHostImage::FrameCountFromName(name.c_str());
-    if (ReadHostFile(name.c_str(), &file) && DecodePng(file, &width, &height, &m_pixels) &&
-        width % frames == 0) {
-      m_nStripWidth = width;
-      m_nFrameWidth = width / frames;
-      m_nPictureHeight = height;
-      m_nFrames = frames;
-      return true;
-    }
-  } catch (const std::bad_alloc&) {
-  }
-  m_pixels.clear();
-  return false;
-}
-
 int CHostLayer::ApplyProperties(IPropertySet* properties) {
   if (properties == nullptr) return 0;
   bool changed = false;
   if (properties->HasString(REFHOST_PID_LAYER_IMAGE)) {
     char name[kNameMax] = {};
     properties->GetString(REFHOST_PID_LAYER_IMAGE, name, kNameMax, 0);
-    if (m_strName != name || (m_nFrames == 0 && name[0] != '\0')) {
+    if (m_strName != name || (m_picture.IsEmpty() && name[0] != '\0')) {
       m_strName = name;
-      LoadPicture(m_strName);
+      m_picture.Load(name);
       changed = true;
     }
   }
@@ -81,33 +54,18 @@ int CHostLayer::SetSize(int cx, int cy) {
 }
 
 int CHostLayer::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
-  if (surface == nullptr || !IsVisible()) return 0;
-  RECT box = RectOfSize(x, y, m_nWidth, m_nHeight);
-  if (clip != nullptr && !IntersectRect(&box, &box, clip)) return 0;
-  if (IsRectEmpty(&box)) return 0;
+  RECT box{};
+  if (!PaintBox(surface, x, y, clip, &box)) return 0;
   int painted = 0;
   if (m_nFillMode == kFillModeFill) {
     surface->FillRect(&box, m_dwColour, GetAlpha());
     painted = 1;
   }
-  if (m_nFrames > 0 && m_nFrame >= 0 && m_nFrame < m_nFrames) {
-    // Only reference-host surfaces ever reach the reference host (see DrawImage).
-    auto* target = static_cast<IRefHostSurface*>(surface);
-    if (target->RefHostSurfaceSignature() == REFHOST_SURFACE_SIGNATURE) {
-      RefHostImageDraw draw{};
-      draw.pixels = m_pixels.data() + static_cast<size_t>(m_nFrame) * m_nFrameWidth;
-      draw.width = m_nFrameWidth;
-      draw.height = m_nPictureHeight;
-      draw.stride = m_nStripWidth;
-      draw.x = x;
-      draw.y = y;
-      draw.clip = &box;
-      draw.alpha = GetAlpha();
-      draw.name = m_strName.c_str();
-      draw.frame = m_nFrame;
-      target->DrawImage(&draw);
-      painted = 1;
-    }
+  if (m_picture.FramePixels(m_nFrame) == nullptr) return painted;
+  if (IRefHostSurface* target = AsRefHostSurface(surface)) {
+    RefHostImageDraw draw = m_picture.FrameDraw(m_nFrame, x, y, &box, GetAlpha());
+    target->DrawImage(&draw);
+    painted = 1;
   }
   return painted;
 }

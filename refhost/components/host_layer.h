@@ -7,9 +7,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "components/host_drawable.h"
+#include "components/host_picture.h"
 #include "zelvo/host/layer.h"
 
 class CHostLayer final : public THostDrawable<CHostLayer, ILayer> {
@@ -31,23 +31,17 @@ class CHostLayer final : public THostDrawable<CHostLayer, ILayer> {
   int SetSize(int cx, int cy) override;
 
   const std::string& GetImageName() const { return m_strName; }
-  int GetFrameCount() const { return m_nFrames; }
+  int GetFrameCount() const { return m_picture.GetFrameCount(); }
   int GetFrame() const { return m_nFrame; }
   int GetFillMode() const { return m_nFillMode; }
   unsigned GetColour() const { return m_dwColour; }
 
  private:
-  bool LoadPicture(const std::string& name);
-
   int m_nWidth = 0;
   int m_nHeight = 0;
   int m_nFillMode = 0;
   unsigned m_dwColour = 0;
   int m_nFrame = 0;
-  std::string m_strName;
-  std::vector<unsigned> m_pixels;  // the whole strip, 0xAABBGGRR
-  int m_nStripWidth = 0;
-  int m_nFrameWidth = 0;
-  int m_nPictureHeight = 0;
-  int m_nFrames = 0;
+  std::string m_strName;  // as asked for, also when it failed to load
+  CHostPicture m_picture;
 };

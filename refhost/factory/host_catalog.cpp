@@ -1,8 +1,11 @@
 #include "factory/host_catalog.h"
 
 #include "components/host_companion.h"
+#include "components/host_decoration.h"
 #include "components/host_fill.h"
+#include "components/host_grid_lines.h"
 #include "components/host_image.h"
+#include "components/host_item.h"
 #include "components/host_layer.h"
 #include "components/host_property_loader.h"
 #include "components/plain_component.h"
@@ -25,6 +28,12 @@ IComponent* CreateHostComponent(int componentId) {
       return (new CHostCompanion)->AsComponent();
     case ID_PROPERTY_LOADER:
       return (new CHostPropertyLoader)->AsComponent();
+    case ID_ITEM_ELEMENT:
+      return (new CHostItem)->AsComponent();
+    case ID_GRID_LINES_ELEMENT:
+      return (new CHostGridLines)->AsComponent();
+    case ID_DECORATION_ELEMENT:
+      return (new CHostDecoration)->AsComponent();
     default:
       return nullptr;
   }

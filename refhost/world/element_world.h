@@ -12,6 +12,7 @@
 #include "world/host_element_tree.h"
 #include "world/host_journal.h"
 #include "world/host_layout_manager.h"
+#include "world/host_mouse.h"
 #include "world/host_timer_service.h"
 #include "world/host_tooltips.h"
 #include "world/host_window.h"
@@ -76,6 +77,10 @@ class CElementWorld final : public IRefHostWorld {
   void SetContainerTimerEnabled(int enabled) override {
     m_container.SetTimerServiceEnabled(enabled != 0);
   }
+  int MouseMove(int x, int y) override { return m_mouse.Move(x, y); }
+  int MouseDown(int x, int y, int button) override { return m_mouse.Down(x, y, button); }
+  int MouseUp(int x, int y, int button) override { return m_mouse.Up(x, y, button); }
+  int MouseTarget(int x, int y) override { return m_mouse.Target(x, y); }
 
  private:
   ~CElementWorld() = default;
@@ -93,6 +98,7 @@ class CElementWorld final : public IRefHostWorld {
   CHostLayoutManager m_layout{&m_table, &m_journal};
   CHostCompositor m_compositor;
   CControlPlacer m_placer{&m_table, &m_host, &m_container, &m_tracker};
+  CHostMouse m_mouse{&m_table, &m_host, &m_journal};
 };
 
 // A new world, or null for a side below 1.

@@ -19,6 +19,10 @@ void CHostJournal::SetText(RefHostRecord& record, const char* text) {
   record.text[length] = '\0';
 }
 
+void CHostJournal::SetResult(int index, int result) {
+  if (index >= 0 && index < Count()) m_records[static_cast<size_t>(index)].result = result;
+}
+
 int CHostJournal::Get(int index, RefHostRecord* out) const {
   if (out == nullptr || index < 0 || index >= Count()) return 0;
   *out = m_records[static_cast<size_t>(index)];

@@ -17,6 +17,8 @@ class CHostJournal {
 
   int Count() const { return static_cast<int>(m_records.size()); }
   int Get(int index, RefHostRecord* out) const;
+  // A call whose answer comes after other records were added.
+  void SetResult(int index, int result);
   void Clear() { m_records.clear(); }
 
  private:

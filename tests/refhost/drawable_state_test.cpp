@@ -1,4 +1,4 @@
-// The element state that the host's image and fill share: layout, defaults,
+// The element state that the host's drawables share: layout, defaults,
 // visibility and visible rectangle with their owner notifications, tag and clip.
 #include <gtest/gtest.h>
 
@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "components/host_decoration.h"
 #include "components/host_fill.h"
+#include "components/host_grid_lines.h"
 #include "components/host_image.h"
+#include "components/host_item.h"
+#include "components/property_set.h"
+#include "zelvo/property_ids.h"
 #include "zelvo/component_cast.h"
 #include "refhost_test_util.h"
 
@@ -33,6 +38,30 @@ struct Sizing<CHostImage> {
   }
 };
 
+template <>
+struct Sizing<CHostItem> {
+  typedef IItemElement Interface;
+  static void Size(CHostItem* item, const TestFolder&) { item->SetSize(4, 3); }
+};
+
+template <>
+struct Sizing<CHostGridLines> {
+  typedef IGridLinesElement Interface;
+  static void Size(CHostGridLines* lines, const TestFolder&) { lines->SetExtent(3, 4); }
+};
+
+template <>
+struct Sizing<CHostDecoration> {
+  typedef IDecorationElement Interface;
+  static void Size(CHostDecoration* decoration, const TestFolder&) {
+    CHostPropertySet* set = new CHostPropertySet;
+    set->SetInt(PID_WIDTH, 4);
+    set->SetInt(PID_HEIGHT, 3);
+    decoration->ApplyProperties(set);
+    set->Release(0);
+  }
+};
+
 template <class T>
 class HostDrawableTest : public ::testing::Test {
  protected:
@@ -50,7 +79,8 @@ class HostDrawableTest : public ::testing::Test {
   RecordingOwner m_owner;
 };
 
-typedef ::testing::Types<CHostImage, CHostFill> Drawables;
+typedef ::testing::Types<CHostImage, CHostFill, CHostItem, CHostGridLines, CHostDecoration>
+    Drawables;
 TYPED_TEST_SUITE(HostDrawableTest, Drawables);
 
 TYPED_TEST(HostDrawableTest, IComponentLiesOnePointerAfterTheMainInterface) {

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "components/live_host_components.h"
-#include "components/property_set.h"
 #include "zelvo/component_ids.h"
-#include "zelvo/property_ids.h"
 #include "refhost/reserved_surface_slots.h"
 #include "refhost_test_util.h"
 
@@ -451,21 +449,6 @@ TEST_F(HostImageTest, ASurfaceWithoutTheSignatureIsNotDrawnOn) {
   ImagePtr image = LoadedStrip();
   EXPECT_EQ(image->DrawClipped(&foreign, 0, 0, nullptr), 0);
   EXPECT_EQ(foreign.m_nCalls, 0);
-}
-
-TEST_F(HostImageTest, RotationPropertiesAreAcceptedAndFramesStillDrawUpright) {
-  ImagePtr image = LoadedStrip();
-  CHostPropertySet* set = new CHostPropertySet;
-  set->SetInt(PID_ROTATE_ENABLE, 1);
-  set->SetInt(PID_ROTATE_CENTER_X, 2);
-  set->SetInt(PID_ROTATE_CENTER_Y, 2);
-  set->SetInt(PID_ROTATE_ANGLE, 90);
-  EXPECT_EQ(image->ApplyProperties(set), 1);
-  set->Release(0);
-  EXPECT_EQ(image->ApplyProperties(nullptr), 0);
-  EXPECT_EQ(image->GetFrameCount(), 3);
-  image->DrawClipped(m_surface.get(), 2, 1, nullptr);
-  EXPECT_EQ(Shown(), "........\n..RRRR..\n..R.rR..\n..RRRR..\n........\n");
 }
 
 }  // namespace

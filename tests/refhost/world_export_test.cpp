@@ -76,6 +76,10 @@ TEST(WorldExport, SlotsAddedAfterTheFirstThirtyKeepTheirPlaces) {
   EXPECT_SLOT(IRefHostWorld, PutHostObjects, 38);
   EXPECT_SLOT(IRefHostWorld, AttachControls, 39);
   EXPECT_SLOT(IRefHostWorld, SetContainerTimerEnabled, 40);
+  EXPECT_SLOT(IRefHostWorld, MouseMove, 41);
+  EXPECT_SLOT(IRefHostWorld, MouseDown, 42);
+  EXPECT_SLOT(IRefHostWorld, MouseUp, 43);
+  EXPECT_SLOT(IRefHostWorld, MouseTarget, 44);
 }
 
 TEST_F(WorldExportTest, PutHostObjectsHandsOverTheObjectsAControlReads) {

@@ -73,7 +73,8 @@ TEST_F(ZelFactTest, CreatesSurfacesOfValidSizesOnly) {
 
 TEST_F(ZelFactTest, CreatesEachHostComponentByIdAndCountsItUntilReleased) {
   for (int id : {ID_PROPERTY_SET, ID_IMAGE, ID_FILL_ELEMENT, ID_CONTROL_ATTACHMENT, ID_LAYER,
-                 ID_CONTROL_COMPANION, ID_PROPERTY_LOADER}) {
+                 ID_CONTROL_COMPANION, ID_PROPERTY_LOADER, ID_ITEM_ELEMENT, ID_GRID_LINES_ELEMENT,
+                 ID_DECORATION_ELEMENT}) {
     SCOPED_TRACE(id);
     IComponent* component = m_client->CreateComponent(id, 0);
     ASSERT_NE(component, nullptr);

@@ -80,6 +80,34 @@
 // - ITooltipService: the box for the current text is 8 + 7 per character of the
 //   longest line wide and 6 + 14 per line high ({0, 0, 0, 0} for no text), where
 //   markup tags take no room and an entity takes one character.
+// - Mouse: MouseMove, MouseDown and MouseUp take a point in window coordinates
+//   and deliver one message to one control base's HandleMessage, as a window
+//   does. The target is the element holding the capture when there is one (live,
+//   with a control base), wherever the point lies; otherwise the topmost element
+//   under the point whose control base exists. The hit test walks the roots in
+//   handle order and each subtree in paint order, parents before children and
+//   siblings in order, so a later sibling lies on top of an earlier one and a
+//   child on top of its parent; an element is under the point when the point
+//   lies inside its rectangle and inside every ancestor's (children are clipped
+//   to their parents). A hidden, disabled or excluded element takes its whole
+//   subtree out of the test, and an element without a control base lets the
+//   point through to what lies below it; HitTestElements is not asked, since
+//   the elements' own hit tests answer 0 everywhere. The message set (component
+//   282, released after the call) holds int entry 0 the code, unsigned entry 1
+//   the buttons held after the event (MK_LBUTTON 1, MK_RBUTTON 2, MK_MBUTTON
+//   0x10) and unsigned entry 2 the point in the target's own coordinates, x in
+//   the low and y in the high 16 bits, each cut to 16 bits as a window message
+//   carries it, so a reader that sign-extends gets back what fits. Buttons are
+//   0 left, 1 right, 2 middle (codes 0x201/0x202, 0x204/0x205, 0x207/0x208);
+//   moves send 0x200. Leaving: the element that took the last move is the
+//   hover element; when a move without capture finds another target, or none,
+//   the hover element first gets 0x2A3 (WM_MOUSELEAVE, both parameters 0), so
+//   a move outside the window is how a host program lets the pointer leave it.
+//   While the capture is held no leave is sent; the next move after its release
+//   sends it if the pointer is elsewhere. The host neither takes the capture
+//   nor gives the focus on a press: a control asks for them. Each delivery is a
+//   REFHOST_RECORD_MOUSE record, written before the hook runs, so what the hook
+//   asks of the host follows it in the journal; its result is the hook's answer.
 #pragma once
 
 #include "refhost/refhost_api.h"
@@ -115,6 +143,19 @@ constexpr int REFHOST_RECORD_LAYOUT_RELAYOUT = 15;    // Relayout
 constexpr int REFHOST_RECORD_LAYOUT_QUAD_A = 16;      // SetLayoutQuadA
 constexpr int REFHOST_RECORD_LAYOUT_QUAD_B = 17;      // SetLayoutQuadB
 constexpr int REFHOST_RECORD_LAYOUT_REMOVE = 18;      // RemoveElement
+
+// A mouse message delivered to h's control base: a = code, b = entry 1 (the
+// buttons held), c and d = the point in h's coordinates as entry 2 carries it
+// (sign-extended from 16 bits), rect.left and rect.top = the point in window
+// coordinates (0, 0 for a leave); result = what HandleMessage answered.
+constexpr int REFHOST_RECORD_MOUSE = 19;
+
+// The mouse messages the world delivers.
+constexpr int REFHOST_MOUSE_MOVE = 0x200;
+constexpr int REFHOST_MOUSE_LEAVE = 0x2A3;
+constexpr int REFHOST_BUTTON_LEFT = 0;
+constexpr int REFHOST_BUTTON_RIGHT = 1;
+constexpr int REFHOST_BUTTON_MIDDLE = 2;
 
 // An element's layout values, as GetLayoutValue and SetLayoutValue name them;
 // each quad takes four indices from its first.
@@ -255,6 +296,15 @@ struct IRefHostWorld {
   // 0: the container's GetTimerService answers null, as a container without a
   // timer does; 1 (initially): the world's timer service.
   virtual void SetContainerTimerEnabled(int enabled) = 0;  // 40
+
+  // Mouse input in window coordinates; see "Mouse" above. Each answers what the
+  // target's HandleMessage answered, or -1 when there was no target (a button
+  // outside 0 to 2 has none).
+  virtual int MouseMove(int x, int y) = 0;              // 41
+  virtual int MouseDown(int x, int y, int button) = 0;  // 42
+  virtual int MouseUp(int x, int y, int button) = 0;    // 43
+  // The element the next message at (x, y) would reach, 0 for none.
+  virtual int MouseTarget(int x, int y) = 0;  // 44
 };
 
 extern "C" {

@@ -21,6 +21,7 @@
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/visual_control.h"
+#include "zelvo/wheel_control.h"
 
 #include "zelvo/host/component_factory.h"
 #include "zelvo/host/control_companion.h"

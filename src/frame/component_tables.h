@@ -9,3 +9,4 @@ extern const ComponentTable g_cardHandTable;
 extern const ComponentTable g_cellGridTable;
 extern const ComponentTable g_numberControlTable;
 extern const ComponentTable g_numberDisplayTable;
+extern const ComponentTable g_wheelControlTable;

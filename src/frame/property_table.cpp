@@ -7,7 +7,7 @@ namespace {
 // Component ID order.
 const ComponentTable* const kTables[] = {
     &g_digitCounterTable,  &g_cardHandTable,      &g_cellGridTable,
-    &g_numberControlTable, &g_numberDisplayTable,
+    &g_numberControlTable, &g_numberDisplayTable, &g_wheelControlTable,
 };
 
 }  // namespace

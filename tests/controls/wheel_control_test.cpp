@@ -1,0 +1,443 @@
+// Component 1127 as a host drives it, on the reference world's timer with the
+// tick count steered: where it is at chosen times whatever the tick rate, its
+// events, stop requests and restarts, what its picture is told, timings the
+// model cannot take, and what it gives back when released.
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "refhost/render_surface.h"
+#include "wheel_control_fixture.h"
+
+namespace zelvo_test {
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(IRefHostSurface* surface) const {
+    if (surface != nullptr) surface->Destroy();
+  }
+};
+typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
+
+struct Checkpoint {
+  DWORD ms;  // since the start
+  float angle;
+};
+
+// Where the default run is, from the phases' formulas with a1 = a2 = 240.
+const Checkpoint kDefaultCheckpoints[] = {
+    {1500, 270.0f}, {3000, 1080.0f}, {6000, 3240.0f}, {11000, 6652.5f}, {12750, 180.0f},
+};
+
+struct Schedule {
+  const char* name;
+  std::vector<DWORD> steps;  // milliseconds between pumps, repeated
+  DWORD start;               // the tick count at the start
+};
+
+void PrintTo(const Schedule& s, std::ostream* os) { *os << s.name; }
+
+const Schedule kSchedules[] = {
+    {"Hz30", {33}, 1000},
+    {"Hz60", {17, 17, 16}, 1000},
+    {"Hz144", {7}, 1000},
+    {"Jitter", {3, 41, 17, 60, 1, 25, 90, 9}, 1000},
+    // The tick count wraps to 0 in the accelerating phase.
+    {"AcrossTheWrap", {17}, 0xFFFFFFFFu - 2000u},
+    {"JitterAcrossTheWrap", {50, 3, 120, 11}, 0xFFFFFFFFu - 8000u},
+};
+
+class WheelScheduleTest : public WheelControlTest,
+                          public ::testing::WithParamInterface<Schedule> {};
+
+// The pumps run on the schedule, but land on each checkpoint exactly.
+TEST_P(WheelScheduleTest, TheWheelIsAtTheSameAngleAtTheSameTimeAndStopsOnceAt180) {
+  const Schedule& s = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartAt(s.start));
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  EXPECT_EQ(wheel->StartSpin(), 1);
+  EXPECT_EQ(world->GetTimerSinkCount(), 1);
+
+  DWORD elapsed = 0;
+  size_t step = 0;
+  for (const Checkpoint& c : kDefaultCheckpoints) {
+    while (elapsed < c.ms) {
+      DWORD ms = s.steps[step++ % s.steps.size()];
+      if (elapsed + ms > c.ms) ms = c.ms - elapsed;
+      Tick(ms);
+      elapsed += ms;
+      if (elapsed < 9750) {
+        EXPECT_TRUE(WheelEvents(wheel).empty()) << elapsed << " ms";
+      }
+    }
+    EXPECT_NEAR(Object(wheel).GetAngle(), c.angle, 0.05f) << c.ms << " ms";
+  }
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 180) << "the picture shows the rest angle";
+  EXPECT_EQ(world->GetTimerSinkCount(), 0) << "stopped at rest";
+  Tick(100);
+  EXPECT_EQ(WheelEvents(wheel).size(), 2u) << "nothing after the rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedules, WheelScheduleTest, ::testing::ValuesIn(kSchedules),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WheelControlTest, TheFirstTickOfTheSlowingDownSendsDeceleratingAndTheRestStopped) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  wheel->StartSpin();
+  Tick(9749);
+  EXPECT_TRUE(WheelEvents(wheel).empty()) << "still at top speed";
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING}));
+  Tick(1000);
+  EXPECT_EQ(WheelEvents(wheel).size(), 1u) << "once a run";
+  // A stop request while slowing down only has the event sent again.
+  wheel->RequestStop();
+  Tick(1000);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_DECELERATING}));
+  Tick(999);
+  EXPECT_EQ(WheelEvents(wheel).size(), 2u) << "12.749 s: not yet at rest";
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel),
+            (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+}
+
+TEST_F(WheelControlTest, ALateFirstTickAfterTheRunSendsBothEventsInOrder) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  wheel->StartSpin();
+  Tick(60000);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  EXPECT_EQ(Object(wheel).GetAngle(), 180.0f);
+  // A host that ticks the sink once more after the stop hears nothing again.
+  ITimerSink* sink = &Object(wheel);
+  EXPECT_EQ(sink->OnTimer(), 1);
+  EXPECT_EQ(WheelEvents(wheel).size(), 2u);
+}
+
+TEST_F(WheelControlTest, ATickBeforeAnyStartDoesNothing) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  m_clock->Advance(60000);
+  ITimerSink* sink = &Object(wheel);
+  EXPECT_EQ(sink->OnTimer(), 1);
+  EXPECT_TRUE(WheelEvents(wheel).empty());
+  EXPECT_EQ(Object(wheel).GetLastAngle(), -1);
+}
+
+// One second into the uniform phase the request leaves a quarter second of it:
+// the run ends at 7.25 s instead of 12.75 s, at the same angle.
+TEST_F(WheelControlTest, AStopRequestEndsTheRunWithinATurnAtTheRestAngle) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  wheel->StartSpin();
+  Tick(3500);
+  IPropertySet* stop = NewSet();
+  stop->SetInt(PID_WHEEL_SPIN, 0);
+  wheel->ApplyProperties(stop);
+  EXPECT_EQ(Object(wheel).IsStopRequested(), 1);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetAvTime(), 6.75f) << "the tick acts on it";
+  world->ClearRecords();
+  Tick(500);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetAvTime(), 1.25f);
+  Tick(249);
+  EXPECT_TRUE(WheelEvents(wheel).empty());
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING}));
+  Tick(2999);
+  EXPECT_NEAR(Object(wheel).GetAngle(), 8 * 360 + 180, 0.1f);
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 180);
+}
+
+TEST_F(WheelControlTest, ARestartRightAfterARunMakesOneMoreTurn) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  wheel->StartSpin();
+  Tick(12750);
+  ASSERT_EQ(world->GetTimerSinkCount(), 0);
+  world->ClearRecords();
+  EXPECT_EQ(wheel->StartSpin(), 1);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetAvTime(), 7.25f);
+  Tick(13249);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING}));
+  EXPECT_NEAR(Object(wheel).GetAngle(), 20 * 360 + 180, 0.1f);
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+}
+
+TEST_F(WheelControlTest, ARestartWhileRunningStartsOverFromZero) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  wheel->StartSpin();
+  Tick(11000);
+  world->ClearRecords();
+  wheel->StartSpin();
+  EXPECT_EQ(world->GetTimerSinkCount(), 1);
+  Tick(1500);
+  EXPECT_NEAR(Object(wheel).GetAngle(), 270.0f, 0.05f);
+  EXPECT_TRUE(WheelEvents(wheel).empty()) << "a new run, at its start";
+}
+
+// With add = sub = 1 s, no nominal uniform time, 360 degrees per second and
+// a rest angle of 90: two turns, a uniform phase of 1.25 s, 3.25 s in all.
+TEST_F(WheelControlTest, TimingsInTheSetThatStartsARunAreTheRunsTimings) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  IPropertySet* set = NewSet();
+  set->SetFloat(PID_WHEEL_ADD_TIME, 1.0f);
+  set->SetFloat(PID_WHEEL_SUB_TIME, 1.0f);
+  set->SetFloat(PID_WHEEL_AV_TIME, 0.0f);
+  set->SetFloat(PID_WHEEL_MAX_SPEED, 360.0f);
+  set->SetFloat(PID_WHEEL_STOP_ANGLE, 90.0f);
+  set->SetInt(PID_WHEEL_SPIN, 1);
+  wheel->ApplyProperties(set);
+  EXPECT_EQ(world->GetTimerSinkCount(), 1);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetAvTime(), 1.25f);
+  Tick(3249);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING}));
+  Tick(1);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 90);
+}
+
+TEST_F(WheelControlTest, SpinZeroWithNewTimingsAppliesThemAndThenRequestsTheStop) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  wheel->StartSpin();
+  Tick(100);
+  ASSERT_EQ(Object(wheel).IsStopRequested(), 0);
+  IPropertySet* set = NewSet();
+  set->SetFloat(PID_WHEEL_MAX_SPEED, 360.0f);
+  set->SetFloat(PID_WHEEL_STOP_ANGLE, 45.0f);
+  set->SetInt(PID_WHEEL_SPIN, 0);
+  wheel->ApplyProperties(set);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetMaxSpeed(), 360.0f);
+  EXPECT_FLOAT_EQ(Object(wheel).Motion().GetStopAngle(), 45.0f);
+  EXPECT_EQ(Object(wheel).IsStopRequested(), 1);
+  EXPECT_EQ(world->GetTimerSinkCount(), 1) << "the run goes on";
+}
+
+struct BadTiming {
+  const char* name;
+  int id;
+  float value;
+  bool refused;  // a line says so and the default stays
+};
+
+const BadTiming kBadTimings[] = {
+    {"SpeedZero", PID_WHEEL_MAX_SPEED, 0.0f, true},
+    {"SpeedNegative", PID_WHEEL_MAX_SPEED, -720.0f, true},
+    {"SpeedNaN", PID_WHEEL_MAX_SPEED, std::numeric_limits<float>::quiet_NaN(), true},
+    {"AddZero", PID_WHEEL_ADD_TIME, 0.0f, false},
+    {"AddNegative", PID_WHEEL_ADD_TIME, -1.0f, false},
+    {"SubZero", PID_WHEEL_SUB_TIME, 0.0f, false},
+    {"SubInfinite", PID_WHEEL_SUB_TIME, std::numeric_limits<float>::infinity(), true},
+    {"AvNegative", PID_WHEEL_AV_TIME, -6.0f, false},
+    {"AngleNegative", PID_WHEEL_STOP_ANGLE, -90.0f, false},
+};
+
+void PrintTo(const BadTiming& c, std::ostream* os) { *os << c.name; }
+
+class WheelBadTimingTest : public WheelControlTest,
+                           public ::testing::WithParamInterface<BadTiming> {};
+
+// Every run, whatever it was given, shows angles of 0 to 359 and ends within
+// the longest run the defaults allow.
+TEST_P(WheelBadTimingTest, ARunWithATimingOutsideTheModelStillEndsAtItsRestAngle) {
+  const BadTiming& c = GetParam();
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  m_capture.Clear();
+  IPropertySet* set = NewSet();
+  set->SetFloat(c.id, c.value);
+  set->SetInt(PID_WHEEL_SPIN, 1);
+  wheel->ApplyProperties(set);
+  EXPECT_EQ(m_capture.Text().find("refused") != std::string::npos, c.refused) << m_capture.Text();
+  if (c.refused) {
+    EXPECT_FLOAT_EQ(Object(wheel).Motion().GetMaxSpeed(), 720.0f) << "the default stays";
+    EXPECT_FLOAT_EQ(Object(wheel).Motion().GetSubTime(), 3.0f) << "the default stays";
+  }
+  int ticks = 0;
+  while (world->GetTimerSinkCount() > 0 && ticks < 400) {
+    Tick(50);
+    ++ticks;
+    const int shown = Object(wheel).GetLastAngle();
+    ASSERT_TRUE(shown >= -1 && shown < 360) << shown;
+  }
+  EXPECT_LT(ticks, 400) << "never at rest";
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  const float rest = Object(wheel).Motion().GetStopAngle();
+  EXPECT_EQ(Object(wheel).GetAngle(), rest);
+  EXPECT_EQ(Object(wheel).GetLastAngle(), static_cast<int>(rest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, WheelBadTimingTest, ::testing::ValuesIn(kBadTimings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class WheelPictureTest : public WheelControlTest {};
+
+// Fast, the single frame turns in 5-degree steps; slow, to the degree. At
+// 3.01 s the wheel is at 1087.2 degrees (7 into the turn) at top speed; at
+// 0.25 s at 7.5 degrees and 60 degrees per second.
+TEST_F(WheelPictureTest, TheSingleFrameIsTurnedIn5DegreeStepsWhileFast) {
+  IWheelControl* wheel = PlacedWheel(1, 41, 30);
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(Object(wheel).GetFrameCount(), 1);
+  EXPECT_EQ(Object(wheel).GetCenterX(), 21) << "half the width, rounded up";
+  EXPECT_EQ(Object(wheel).GetCenterY(), 15);
+  EXPECT_EQ(Object(wheel).GetLastAngle(), -1);
+  wheel->StartSpin();
+  Tick(250);
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 7);
+  Tick(2760);
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 5);
+}
+
+TEST_F(WheelPictureTest, ARotationRepaintsTheWheelOnlyWhenTheShownAngleChanges) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  Show(wheel);
+  wheel->StartSpin();
+  Tick(250);
+  const int flushes = world->GetFlushCount();
+  Tick(1);  // 7.53 degrees: still 7
+  EXPECT_EQ(world->GetFlushCount(), flushes);
+  Tick(30);  // 9.3 degrees
+  EXPECT_EQ(Object(wheel).GetLastAngle(), 9);
+  EXPECT_EQ(world->GetFlushCount(), flushes + 1);
+}
+
+// Twelve frames of 30 degrees: the rest angle 180 shows frame 6, which the
+// picture then draws.
+TEST_F(WheelPictureTest, TwelveFramesShowTheFrameOfTheAngle) {
+  IWheelControl* wheel = PlacedWheel(12);
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_EQ(Object(wheel).GetFrameCount(), 12);
+  Show(wheel);
+  wheel->StartSpin();
+  Tick(1500);  // 270 degrees
+  EXPECT_EQ(Object(wheel).GetCurrentFrame(), 9);
+  EXPECT_EQ(Object(wheel).GetLastAngle(), -1) << "no rotation with frames";
+  Tick(11250);
+  EXPECT_EQ(Object(wheel).GetCurrentFrame(), 6);
+
+  SurfacePtr surface(m_client->CreateSurface(100, 100));
+  ASSERT_NE(surface, nullptr);
+  wheel->Draw(surface.get(), 0, 0);
+  bool drawn = false;
+  for (int i = 0; i < surface->GetOpCount(); ++i) {
+    RefHostDrawOp op{};
+    surface->GetOp(i, &op);
+    if (op.kind != REFHOST_OP_IMAGE) continue;
+    drawn = true;
+    EXPECT_EQ(op.frame, 6);
+    EXPECT_EQ(op.x, 20) << "about the centre";
+    EXPECT_EQ(op.y, 15);
+  }
+  EXPECT_TRUE(drawn);
+}
+
+TEST_F(WheelPictureTest, WithoutAPictureTheRunStillSendsItsEvents) {
+  IWheelControl* wheel = PlacedWheel(0);
+  ASSERT_NE(wheel, nullptr);
+  world->ClearRecords();
+  wheel->StartSpin();
+  Tick(12750);
+  EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
+  EXPECT_EQ(Object(wheel).GetLastAngle(), -1);
+}
+
+class WheelLifeTest : public WheelControlTest {};
+
+TEST_F(WheelLifeTest, WithoutAHostWindowStartSpinAnswers0AndNothingTicks) {
+  IWheelControl* wheel = NewWheel();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->StartSpin(), 0);
+  EXPECT_EQ(world->GetTimerSinkCount(), 0);
+}
+
+TEST_F(WheelLifeTest, Message1SetsTheElementsTreeFlagAAndEveryMessageIsHandled) {
+  IWheelControl* wheel = NewWheel();
+  ASSERT_NE(wheel, nullptr);
+  IPropertySet* set = NewSet();
+  world->PutHostObjects(set, 0);
+  set->SetInt(PID_TREE_FLAG_A, 0);
+  wheel->ApplyProperties(set);
+  ASSERT_EQ(wheel->Create(0, nullptr), 1);
+  const int h = wheel->GetHandle();
+  IPropertySet* message = NewSet();
+  message->SetInt(PID_MESSAGE_CODE, 2);
+  EXPECT_EQ(Object(wheel).Control().HandleMessage(message), 1);
+  int flag = -1;
+  ASSERT_EQ(world->GetElementValue(h, 2, &flag), 1);
+  EXPECT_EQ(flag, 0);
+  message->SetInt(PID_MESSAGE_CODE, 1);
+  EXPECT_EQ(Object(wheel).Control().HandleMessage(message), 1);
+  ASSERT_EQ(world->GetElementValue(h, 2, &flag), 1);
+  EXPECT_EQ(flag, 1);
+}
+
+TEST_F(WheelLifeTest, TheObjectBeginsWithItsInterfaceAndIComponent) {
+  IWheelControl* wheel = NewWheel();
+  ASSERT_NE(wheel, nullptr);
+  CWheelControl& object = Object(wheel);
+  const void* start = &object;
+  EXPECT_EQ(static_cast<const void*>(static_cast<IWheelControl*>(&object)), start);
+  EXPECT_EQ(static_cast<const void*>(ComponentFromInterface(wheel)), start);
+  EXPECT_EQ(wheel->GetComponentID(), 1127);
+  ITimerSink* sink = &object;
+  EXPECT_NE(static_cast<const void*>(sink), start) << "the sink is the second interface";
+  EXPECT_EQ(sink->IsTimerSinkAlive(), 1);
+}
+
+// Released mid-run, the wheel takes its sink off the timer, so the next pump
+// calls nothing that is gone.
+TEST_F(WheelLifeTest, AReleaseMidRunStopsTheTimer) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  wheel->StartSpin();
+  Tick(5000);
+  ASSERT_EQ(world->GetTimerSinkCount(), 1);
+  world->ClearRecords();
+  ReleaseWheel(wheel);
+  EXPECT_EQ(world->GetTimerSinkCount(), 0);
+  Tick(10000);
+  EXPECT_EQ(world->GetRecordCount(), 0) << "no event from a released wheel";
+}
+
+TEST_F(WheelLifeTest, ReleasingGivesBackEveryHostComponentAndLeavesTheContainerEmpty) {
+  const int live = m_client->LiveCount(-1);
+  const int sets = m_client->LiveCount(ID_PROPERTY_SET);
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_NE(wheel, nullptr);
+  const int ids[] = {ID_CONTROL_COMPANION, ID_LAYER, ID_CONTROL_ATTACHMENT, ID_IMAGE};
+  for (int id : ids) EXPECT_EQ(m_client->LiveCount(id), 1) << "host component " << id;
+  Show(wheel);
+  ASSERT_EQ(world->GetContainerCount(), 2) << "the layer and the picture";
+  wheel->StartSpin();
+  Tick(1000);
+  ReleaseWheel(wheel);
+  EXPECT_EQ(world->GetContainerCount(), 0);
+  for (int id : ids) EXPECT_EQ(m_client->LiveCount(id), 0) << "host component " << id;
+  EXPECT_EQ(m_client->LiveCount(ID_PROPERTY_SET), sets + 1) << "only the placing set";
+  EXPECT_EQ(m_client->LiveCount(-1), live + 1);
+  // The world paints what is left without reaching the freed picture.
+  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  world->InvalidateWindow(nullptr);
+  world->Paint(surface.get());
+}
+
+}  // namespace
+}  // namespace zelvo_test

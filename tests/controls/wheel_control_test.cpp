@@ -349,6 +349,54 @@ TEST_F(WheelPictureTest, TwelveFramesShowTheFrameOfTheAngle) {
   EXPECT_TRUE(drawn);
 }
 
+// Red on the left half, blue on the right.
+unsigned HalvesPixel(int, int x, int) { return x < 20 ? 0xFF0000FFu : 0xFFFF0000u; }
+
+// The world paints the picture where the control is; at rest at 180 degrees it
+// is upside down, so the halves have changed sides.
+TEST_F(WheelPictureTest, AtRestThePaintedPictureIsTurnedToTheRestAngle) {
+  IWheelControl* wheel = NewWheel();
+  ASSERT_NE(wheel, nullptr);
+  IPropertySet* set = NewSet();
+  world->PutHostObjects(set, 0);
+  set->SetInt(PID_LEFT, 10);
+  set->SetInt(PID_TOP, 10);
+  set->SetInt(PID_WIDTH, 40);
+  set->SetInt(PID_HEIGHT, 30);
+  set->SetString(PID_WHEEL_IMAGE,
+                 WriteStripPng(m_folder, "halves.png", 1, 40, 30, &HalvesPixel).c_str());
+  wheel->ApplyProperties(set);
+  ASSERT_EQ(wheel->Create(0, nullptr), 1);
+  Show(wheel);
+  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  ASSERT_NE(surface, nullptr);
+  world->InvalidateWindow(nullptr);
+  ASSERT_GT(world->Paint(surface.get()), 0);
+  EXPECT_EQ(surface->GetPixel(15, 25), 0xFF0000FFu) << "upright before the start";
+  EXPECT_EQ(surface->GetPixel(45, 25), 0xFFFF0000u);
+
+  wheel->StartSpin();
+  Tick(12750);
+  ASSERT_EQ(Object(wheel).GetLastAngle(), 180);
+  ASSERT_GT(world->Paint(surface.get()), 0) << "the turn repainted the wheel";
+  EXPECT_EQ(surface->GetPixel(15, 25), 0xFFFF0000u);
+  EXPECT_EQ(surface->GetPixel(45, 25), 0xFF0000FFu);
+}
+
+TEST_F(WheelPictureTest, AtRestTwelveFramesPaintTheFrameOfTheRestAngle) {
+  IWheelControl* wheel = PlacedWheel(12);
+  ASSERT_NE(wheel, nullptr);
+  Show(wheel);
+  wheel->StartSpin();
+  Tick(12750);
+  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  ASSERT_NE(surface, nullptr);
+  world->InvalidateWindow(nullptr);
+  ASSERT_GT(world->Paint(surface.get()), 0);
+  EXPECT_EQ(surface->GetPixel(10, 10), SolidFrameColour(6));
+  EXPECT_EQ(surface->GetPixel(49, 39), SolidFrameColour(6));
+}
+
 TEST_F(WheelPictureTest, WithoutAPictureTheRunStillSendsItsEvents) {
   IWheelControl* wheel = PlacedWheel(0);
   ASSERT_NE(wheel, nullptr);

@@ -8,6 +8,7 @@
 
 #include "zelvo/alignment.h"
 #include "zelvo/card_hand.h"
+#include "zelvo/card_hand_control.h"
 #include "zelvo/cards.h"
 #include "zelvo/cell_grid.h"
 #include "zelvo/component.h"

@@ -241,6 +241,9 @@ void RenderLayout(CPage& page, const ComponentTable& t) {
     page.Line("| 0 | " + Code(t.mainInterface) +
               ", the main interface, which begins with `IComponent`: what `CreateComponent` "
               "returns |");
+    if (t.dataInterface != nullptr)
+      page.Line("| " + Decimal(t.dataInterfaceOffset) + " | " + Code(t.dataInterface) +
+                ", the data interface |");
     return;
   }
   page.Line("| 0 | " + Code(t.mainInterface) + ", the main interface |");

@@ -21,6 +21,7 @@
 #include "zelvo/number_control.h"
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/slot_grid.h"
 #include "zelvo/visual_control.h"
 #include "zelvo/wheel_control.h"
 

@@ -10,4 +10,5 @@ extern const ComponentTable g_cardHandControlTable;
 extern const ComponentTable g_cellGridTable;
 extern const ComponentTable g_numberControlTable;
 extern const ComponentTable g_numberDisplayTable;
+extern const ComponentTable g_slotGridTable;
 extern const ComponentTable g_wheelControlTable;

@@ -6,8 +6,8 @@ namespace {
 
 // Component ID order.
 const ComponentTable* const kTables[] = {
-    &g_digitCounterTable,  &g_cardHandControlTable, &g_cardHandTable,     &g_cellGridTable,
-    &g_numberControlTable, &g_numberDisplayTable,   &g_wheelControlTable,
+    &g_digitCounterTable, &g_cardHandControlTable, &g_cardHandTable,      &g_slotGridTable,
+    &g_cellGridTable,     &g_numberControlTable,   &g_numberDisplayTable, &g_wheelControlTable,
 };
 
 }  // namespace

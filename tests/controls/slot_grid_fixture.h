@@ -1,0 +1,203 @@
+// Slot grids (1050) made through the module's CreateComponent, against the
+// reference host: the world gives the element host, tree, container and tracker,
+// and the reference factory makes the items (337), grid lines (789) and
+// decorations (371). Every test ends by checking that the grids gave back every
+// host component they obtained.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "controls/slot_grid_control.h"
+#include "debug_capture.h"
+#include "frame/exports.h"
+#include "refhost/element_world.h"
+#include "refhost/refhost_client.h"
+#include "refhost_session.h"
+#include "test_folder.h"
+#include "world_queries.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/control_base.h"
+#include "zelvo/module_exports.h"
+#include "zelvo/property_ids.h"
+
+namespace zelvo_test {
+
+// What a grid event carried.
+struct SlotGridEvent {
+  int code;
+  int index;  // -1 when the event had none
+  bool hasValue;
+  unsigned value;
+  bool operator==(const SlotGridEvent&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SlotGridEvent& e) {
+  os << "{0x" << std::hex << e.code << std::dec << ", " << e.index;
+  if (e.hasValue) os << ", value " << e.value;
+  return os << "}";
+}
+
+inline SlotGridEvent Hovered(int index) { return {EVT_SLOTGRID_HOVER, index, false, 0}; }
+inline SlotGridEvent Hovered(int index, unsigned value) {
+  return {EVT_SLOTGRID_HOVER, index, true, value};
+}
+inline SlotGridEvent Clicked(int index) { return {EVT_SLOTGRID_CLICK, index, false, 0}; }
+inline SlotGridEvent Clicked(int index, unsigned value) {
+  return {EVT_SLOTGRID_CLICK, index, true, value};
+}
+inline SlotGridEvent Left() { return {EVT_SLOTGRID_LEAVE, -1, false, 0}; }
+
+// The grid geometry a test asks for.
+struct SlotGridShape {
+  int rows = 3;
+  int columns = 4;
+  int cellWidth = 32;
+  int cellHeight = 32;
+  int border = 0;
+  int lineWidth = 1;
+};
+
+class SlotGridTest : public ::testing::Test {
+ protected:
+  static constexpr int kWorldWidth = 300;
+  static constexpr int kWorldHeight = 200;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
+    m_client = m_session.Client();
+    auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_session.Module(), "RefHostCreateWorld");
+    ASSERT_NE(createWorld, nullptr);
+    world = createWorld(kWorldWidth, kWorldHeight);
+    ASSERT_NE(world, nullptr);
+    tree = world->GetElementTree();
+    host = world->GetElementHost();
+    ASSERT_EQ(world->WatchEventProperty(PID_SLOTGRID_EVENT_INDEX), 1);
+    ASSERT_EQ(world->WatchEventProperty(PID_SLOTGRID_EVENT_VALUE), 1);
+  }
+
+  void TearDown() override {
+    for (IComponent* grid : m_grids)
+      if (grid != nullptr) grid->Release(0);
+    m_grids.clear();
+    for (IPropertySet* set : m_sets) set->Release(0);
+    m_sets.clear();
+    if (world != nullptr) world->Destroy();
+    m_session.Finish();
+  }
+
+  ISlotGridControl* NewGrid() {
+    IComponent* component = CreateComponent(ID_SLOT_GRID, 0);
+    EXPECT_NE(component, nullptr);
+    m_grids.push_back(component);
+    return ComponentAs<ISlotGridControl>(component);
+  }
+  // Released by the test itself; TearDown leaves it alone.
+  void Forget(ISlotGridControl* grid) {
+    for (IComponent*& held : m_grids)
+      if (held == ComponentFromInterface(grid)) held = nullptr;
+  }
+  static CSlotGridControl& Object(ISlotGridControl* grid) {
+    return *static_cast<CSlotGridControl*>(grid);
+  }
+
+  IPropertySet* NewSet() {
+    IPropertySet* set = InterfaceFromComponent<IPropertySet>(m_client->CreateComponent(282, 0));
+    EXPECT_NE(set, nullptr);
+    if (set != nullptr) m_sets.push_back(set);
+    return set;
+  }
+  // The world's host objects, a rectangle and the shape.
+  IPropertySet* GridSet(const SlotGridShape& shape, int left = 10, int top = 20) {
+    IPropertySet* set = NewSet();
+    world->PutHostObjects(set, 0);
+    set->SetInt(PID_LEFT, left);
+    set->SetInt(PID_TOP, top);
+    set->SetInt(PID_WIDTH, 2 * shape.border + 2 + shape.columns * (shape.cellWidth + 2));
+    set->SetInt(PID_HEIGHT, 2 * shape.border + 2 + shape.rows * (shape.cellHeight + 2));
+    set->SetInt(PID_SLOTGRID_ROWS, shape.rows);
+    set->SetInt(PID_SLOTGRID_COLUMNS, shape.columns);
+    set->SetInt(PID_SLOTGRID_CELL_WIDTH, shape.cellWidth);
+    set->SetInt(PID_SLOTGRID_CELL_HEIGHT, shape.cellHeight);
+    set->SetInt(PID_SLOTGRID_BORDER, shape.border);
+    set->SetInt(PID_SLOTGRID_LINE_WIDTH, shape.lineWidth);
+    return set;
+  }
+  // A created grid of that shape at (10, 20), with the items of list (none
+  // for null), applied before Create as a host does.
+  ISlotGridControl* PlacedGrid(const SlotGridShape& shape, const char* list = nullptr) {
+    ISlotGridControl* grid = NewGrid();
+    if (grid == nullptr) return nullptr;
+    IPropertySet* set = GridSet(shape);
+    if (list != nullptr) set->SetString(PID_SLOTGRID_ITEMS, list);
+    grid->ApplyProperties(set);
+    EXPECT_EQ(grid->Create(0, nullptr), 1);
+    return grid;
+  }
+  // The grid's elements placed in the world's container, as a window shows it.
+  void Show(ISlotGridControl* grid) { ASSERT_GT(world->AttachControls(grid->GetHandle()), 0); }
+
+  // A mouse message straight to the grid's control base, the point packed as a
+  // window message packs it.
+  int Message(ISlotGridControl* grid, unsigned code, int x, int y) {
+    IControlBase* base = host->GetControlBase(grid->GetHandle());
+    EXPECT_NE(base, nullptr);
+    IPropertySet* set = NewSet();
+    if (base == nullptr || set == nullptr) return -1;
+    set->SetInt(PID_MESSAGE_CODE, static_cast<int>(code));
+    set->SetUInt(PID_MESSAGE_PARAM1, 0);
+    set->SetUInt(PID_MESSAGE_PARAM2, (static_cast<unsigned>(y) << 16) | (x & 0xFFFF));
+    return base->HandleMessage(set);
+  }
+  int Move(ISlotGridControl* grid, int x, int y) { return Message(grid, 0x200, x, y); }
+  int Click(ISlotGridControl* grid, int x, int y) { return Message(grid, 0x201, x, y); }
+  int Leave(ISlotGridControl* grid) { return Message(grid, 0x2A3, 0, 0); }
+
+  // The grid events recorded since the last call.
+  std::vector<SlotGridEvent> TakeEvents() {
+    std::vector<SlotGridEvent> events;
+    for (const RefHostRecord& record : WorldRecords(world)) {
+      if (record.kind != REFHOST_RECORD_EVENT || !record.hasEventId) continue;
+      if ((record.eventId & 0xFFFFFF00) != (EVT_SLOTGRID_CLICK & 0xFFFFFF00)) continue;
+      SlotGridEvent event{record.eventId, -1, false, 0};
+      for (const RefHostWatchedValue& watched : record.values) {
+        if (watched.id == PID_SLOTGRID_EVENT_INDEX && watched.type == 1)
+          event.index = watched.value;
+        if (watched.id == PID_SLOTGRID_EVENT_VALUE && watched.type == 2) {
+          event.hasValue = true;
+          event.value = static_cast<unsigned>(watched.value);
+        }
+      }
+      events.push_back(event);
+    }
+    world->ClearRecords();
+    return events;
+  }
+
+  // Where the container holds element, in container coordinates.
+  bool PlaceOf(IVisualElement* element, POINT* at) {
+    const int index = world->GetContainerIndex(element);
+    RefHostContainerEntry entry{};
+    if (index < 0 || !world->GetContainerEntry(index, &entry)) return false;
+    *at = POINT{entry.x, entry.y};
+    return true;
+  }
+  int LiveHostComponents() { return m_client->LiveCount(-1); }
+
+  TestFolder m_folder;
+  DebugCapture m_capture;
+  RefHostSession m_session;
+  CRefHostClient* m_client = nullptr;
+  IRefHostWorld* world = nullptr;
+  IElementTree* tree = nullptr;
+  IElementHost* host = nullptr;
+
+ private:
+  std::vector<IComponent*> m_grids;
+  std::vector<IPropertySet*> m_sets;
+};
+
+}  // namespace zelvo_test

@@ -195,6 +195,24 @@ TEST_F(SlotGridMouseTest, RemovingTheHoveredItemKeepsTheHover) {
   EXPECT_EQ(TakeEvents(), (Events{Hovered(1, 9), Clicked(1)}));
 }
 
+// The world's own mouse: window coordinates reach the grid in its own, a press
+// is a click, and moving off the grid sends the leave.
+TEST_F(SlotGridMouseTest, TheWorldsMouseHoversClicksAndLeavesTheGrid) {
+  SlotGridShape shape;
+  shape.lineWidth = 2;
+  ISlotGridControl* grid = ShownGrid(shape, "5,b,20;");
+  ASSERT_NE(grid, nullptr);
+  // The grid lies at (10, 20); cell 5 starts at (35, 35) within it.
+  ASSERT_EQ(world->MouseTarget(10 + 35, 20 + 35), grid->GetHandle());
+  EXPECT_EQ(world->MouseMove(10 + 35, 20 + 35), 0);
+  EXPECT_EQ(world->MouseMove(10 + 66, 20 + 66), 0);
+  EXPECT_EQ(world->MouseDown(10 + 66, 20 + 66, REFHOST_BUTTON_LEFT), 0);
+  world->MouseUp(10 + 66, 20 + 66, REFHOST_BUTTON_LEFT);
+  world->MouseMove(2, 2);
+  EXPECT_EQ(TakeEvents(), (Events{Hovered(5, 20), Clicked(5, 20), Left()}));
+  EXPECT_EQ(Object(grid).GetHoverIndex(), -1);
+}
+
 class SlotGridReleaseTest : public SlotGridMouseTest, public ::testing::WithParamInterface<int> {};
 
 // The host's handler releases the grid from inside the event: the grid stays

@@ -78,6 +78,11 @@ class WheelControlTest : public ::testing::Test {
       if (held == ComponentFromInterface(wheel)) held = nullptr;
     wheel->Release(0);
   }
+  // For a wheel that something else releases.
+  void Forget(IWheelControl* wheel) {
+    for (IComponent*& held : m_wheels)
+      if (held == ComponentFromInterface(wheel)) held = nullptr;
+  }
   static CWheelControl& Object(IWheelControl* wheel) { return *static_cast<CWheelControl*>(wheel); }
 
   IPropertySet* NewSet() {
@@ -116,12 +121,14 @@ class WheelControlTest : public ::testing::Test {
     world->RunTimers();
   }
   // The wheel's events so far, in order.
-  std::vector<int> WheelEvents(IWheelControl* wheel) {
+  std::vector<int> WheelEvents(IWheelControl* wheel) { return WheelEventsOf(wheel->GetHandle()); }
+  // The same for the wheel of element h, which may be gone.
+  std::vector<int> WheelEventsOf(int h) {
     std::vector<int> out;
     for (const RefHostRecord& record : WorldRecords(world))
       if (record.kind == REFHOST_RECORD_EVENT &&
           (record.eventId == EVT_WHEEL_DECELERATING || record.eventId == EVT_WHEEL_STOPPED)) {
-        EXPECT_EQ(record.h, wheel->GetHandle());
+        EXPECT_EQ(record.h, h);
         out.push_back(record.eventId);
       }
     return out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "refhost/render_surface.h"
+#include "releasing_element_host.h"
 #include "wheel_control_fixture.h"
 
 namespace zelvo_test {
@@ -464,6 +465,57 @@ TEST_F(WheelLifeTest, AReleaseMidRunStopsTheTimer) {
   Tick(10000);
   EXPECT_EQ(world->GetRecordCount(), 0) << "no event from a released wheel";
 }
+
+struct ReleaseCase {
+  const char* name;
+  int code;          // the event whose receiver releases the wheel
+  DWORD releasedAt;  // the tick that sends it
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+const ReleaseCase kReleaseCases[] = {
+    {"Decelerating", EVT_WHEEL_DECELERATING, 9750},
+    {"Stopped", EVT_WHEEL_STOPPED, 12750},
+};
+
+class WheelReleaseInEventTest : public WheelControlTest,
+                                public ::testing::WithParamInterface<ReleaseCase> {};
+
+// The receiver of an event releases the wheel from inside the tick: the tick
+// goes no further, the wheel goes once it returns, and its sink is off the
+// timer.
+TEST_P(WheelReleaseInEventTest, AWheelReleasedByAnEventsReceiverGoesOnceTheTickIsDone) {
+  const ReleaseCase& c = GetParam();
+  const int live = m_client->LiveCount(-1);
+  CReleasingElementHost host(world->GetElementHost());
+  IWheelControl* wheel = NewWheel();
+  ASSERT_NE(wheel, nullptr);
+  Forget(wheel);
+  IPropertySet* set = NewSet();
+  world->PutHostObjects(set, 0);
+  set->SetUInt(PID_ELEMENT_HOST, static_cast<unsigned>(reinterpret_cast<uintptr_t>(&host)));
+  set->SetString(PID_WHEEL_IMAGE, Picture(1, 40, 30).c_str());
+  wheel->ApplyProperties(set);
+  ASSERT_EQ(wheel->Create(0, nullptr), 1);
+  host.Arm(c.code, ComponentFromInterface(wheel));
+  const int h = wheel->GetHandle();
+  world->ClearRecords();
+  wheel->StartSpin();
+  Tick(c.releasedAt - 1);
+  ASSERT_EQ(host.Released(), 0);
+  Tick(1);
+  EXPECT_EQ(host.Released(), 1);
+  EXPECT_EQ(world->GetTimerSinkCount(), 0);
+  ASSERT_FALSE(WheelEventsOf(h).empty());
+  EXPECT_EQ(WheelEventsOf(h).back(), c.code) << "nothing after the releasing event";
+  EXPECT_EQ(m_client->LiveCount(ID_IMAGE), 0) << "the wheel went";
+  EXPECT_EQ(m_client->LiveCount(-1), live + 1) << "only the placing set";
+  Tick(1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, WheelReleaseInEventTest, ::testing::ValuesIn(kReleaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WheelLifeTest, ReleasingGivesBackEveryHostComponentAndLeavesTheContainerEmpty) {
   const int live = m_client->LiveCount(-1);

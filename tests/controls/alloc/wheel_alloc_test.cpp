@@ -1,0 +1,146 @@
+// What a wheel's ticks and its painting allocate: nothing, through a whole run
+// with its rotations and both events. This program replaces the global
+// allocation functions to count, so it runs on its own, and it captures no
+// debugger output, since the capture itself would allocate for every tick's
+// line. Only the program's own code is counted: where the reference host's
+// module shares these functions (ELF), what it allocates is its business.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
+#include "controls/wheel_control.h"
+#include "frame/exports.h"
+#include "png_strip.h"
+#include "refhost/element_world.h"
+#include "refhost/refhost_client.h"
+#include "refhost/render_surface.h"
+#include "refhost_session.h"
+#include "test_clock.h"
+#include "test_folder.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/property_ids.h"
+
+namespace {
+
+bool g_bCounting = false;
+int g_nAllocations = 0;
+
+// Whether the caller lies in this program rather than in a loaded module.
+bool CalledFromHere(const void* caller) {
+#ifndef _WIN32
+  Dl_info own{}, from{};
+  static const int marker = 0;
+  if (dladdr(&marker, &own) == 0 || dladdr(caller, &from) == 0) return true;
+  return own.dli_fbase == from.dli_fbase;
+#else
+  (void)caller;
+  return true;
+#endif
+}
+
+__attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
+  if (g_bCounting && CalledFromHere(caller)) ++g_nAllocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, __builtin_return_address(0));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace zelvo_test {
+namespace {
+
+template <class Fn>
+int Count(Fn fn) {
+  g_nAllocations = 0;
+  g_bCounting = true;
+  fn();
+  g_bCounting = false;
+  return g_nAllocations;
+}
+
+TEST(WheelAllocation, AWholeRunsTicksAndPaintsAllocateNothing) {
+  // The counter itself must see this program's allocations.
+  EXPECT_EQ(Count([] {
+              int* volatile p = new int(1);
+              delete p;
+            }),
+            1);
+  TestFolder folder;
+  RefHostSession session;
+  ASSERT_NO_FATAL_FAILURE(session.Start(folder));
+  CRefHostClient* client = session.Client();
+  auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(session.Module(), "RefHostCreateWorld");
+  ASSERT_NE(createWorld, nullptr);
+  IRefHostWorld* world = createWorld(100, 100);
+  ASSERT_NE(world, nullptr);
+  world->SetTimerInterval(0);
+  {
+    TestClock clock(1000, {kRefHostModuleFile});
+#if defined(_WIN32)
+    char program[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
+    ASSERT_TRUE(clock.Follow(program));
+#endif
+    IComponent* component = CreateComponent(ID_WHEEL, 0);
+    IWheelControl* wheel = ComponentAs<IWheelControl>(component);
+    IPropertySet* set = InterfaceFromComponent<IPropertySet>(client->CreateComponent(282, 0));
+    IRefHostSurface* surface = client->CreateSurface(100, 100);
+    ASSERT_TRUE(wheel != nullptr && set != nullptr && surface != nullptr);
+    world->PutHostObjects(set, 0);
+    set->SetInt(PID_WIDTH, 40);
+    set->SetInt(PID_HEIGHT, 30);
+    set->SetString(PID_WHEEL_IMAGE,
+                   WriteStripPng(folder, "wheel.png", 1, 40, 30, &SolidFramePixel).c_str());
+    wheel->ApplyProperties(set);
+    ASSERT_EQ(wheel->Create(0, nullptr), 1);
+    ASSERT_GT(world->AttachControls(wheel->GetHandle()), 0);
+    wheel->StartSpin();
+
+    int ticks = 0;
+    EXPECT_EQ(Count([&] {
+                while (world->GetTimerSinkCount() > 0 && ticks < 1000) {
+                  clock.Advance(17);
+                  world->RunTimers();
+                  wheel->Draw(surface, 0, 0);
+                  ++ticks;
+                }
+              }),
+              0);
+    EXPECT_EQ(static_cast<CWheelControl*>(wheel)->GetLastAngle(), 180) << "a whole run";
+    EXPECT_LT(ticks, 1000);
+    surface->Destroy();
+    set->Release(0);
+    component->Release(0);
+  }
+  world->Destroy();
+  session.Finish();
+}
+
+}  // namespace
+}  // namespace zelvo_test

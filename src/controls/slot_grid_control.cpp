@@ -27,6 +27,11 @@ int Saturate(long long value) {
 
 int Sum(int a, long long b) { return Saturate(a + b); }
 
+bool SameGeometry(const CSlotGridGeometry& a, const CSlotGridGeometry& b) {
+  return a.nRows == b.nRows && a.nColumns == b.nColumns && a.nCellWidth == b.nCellWidth &&
+         a.nCellHeight == b.nCellHeight && a.nLineWidth == b.nLineWidth && a.nBorder == b.nBorder;
+}
+
 // Hosts write a message's entries as unsigned or as int; either is read.
 unsigned MessageEntry(IPropertySet* message, int index) {
   if (message->HasUInt(index)) return message->GetUInt(index, 0);
@@ -161,6 +166,31 @@ void CSlotGridControl::SyncGeometry() {
   m_geometry.nBorder = m_nBorder;
 }
 
+// Items shown before the cells changed follow them, so that the container
+// shows each where Draw paints it; one whose slot left the grid is taken out,
+// and so is a hover over a cell that is gone.
+void CSlotGridControl::FitItemsToCells() {
+  for (auto& [slot, item] : m_items) {
+    IItemElement* element = item.pElement != nullptr ? item.pElement->Get() : nullptr;
+    if (element == nullptr) continue;
+    element->SetSize(m_nCellWidth, m_nCellHeight);
+    int x = 0, y = 0;
+    if (m_geometry.CellOrigin(slot, &x, &y))
+      m_control.SetElementOffset(element, x, y, 1, 1);
+    else
+      m_control.DetachElement(element);
+  }
+  int x = 0, y = 0;
+  if (m_nHoverIndex != -1 && m_geometry.CellOrigin(m_nHoverIndex, &x, &y)) {
+    m_nHighlightX = Sum(x, 1);
+    m_nHighlightY = Sum(y, 1);
+    m_control.SetElementOffset(m_pHighlight.Get(), m_nHighlightX, m_nHighlightY, 1, 1);
+  } else if (m_nHoverIndex != -1) {
+    m_nHoverIndex = -1;
+    ShowHighlight(0);
+  }
+}
+
 void CSlotGridControl::OnApplyProperties(IPropertySet* properties) {
   if (properties == nullptr) return;
   ValidatePropertyTypes(kComponentId, properties);
@@ -179,8 +209,10 @@ void CSlotGridControl::OnApplyProperties(IPropertySet* properties) {
     const int width = properties->GetInt(PID_SLOTGRID_LINE_WIDTH, 0);
     m_nLineWidth = width < 0 ? 0 : width;
   }
+  const CSlotGridGeometry before = m_geometry;
   SyncGeometry();
   m_nCellCount = m_geometry.CellCount();
+  if (!SameGeometry(before, m_geometry)) FitItemsToCells();
   ApplyItemList(properties);
   readInt(PID_SLOTGRID_HIGHLIGHT, 1, &m_bShowHighlight);
   readInt(PID_DECORATION_SHOW, 0, &m_bShowBackground);

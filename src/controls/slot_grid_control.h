@@ -72,6 +72,7 @@ class CSlotGridControl final : public TCompanionControlImpl<CSlotGridControl, IS
   void ApplyGridLines(IPropertySet* properties);
   void ApplyHighlight(IPropertySet* properties);
   void SyncGeometry();
+  void FitItemsToCells();
 
   void Hover(int x, int y);
   void Click(int x, int y);

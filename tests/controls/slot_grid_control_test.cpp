@@ -177,6 +177,29 @@ TEST_F(SlotGridItemTest, RemovingAnItemTakesItsElementOutOfTheContainerAndReleas
   EXPECT_EQ(world->GetContainerCount(), shown - 1);
 }
 
+// New cells move the items already shown to them and resize them; an item
+// whose slot left the grid is taken out of the container.
+TEST_F(SlotGridItemTest, ItemsShownFollowTheCellsWhenTheyChange) {
+  ISlotGridControl* grid = PlacedGrid({}, "0,a,1;5,b,2;");
+  ASSERT_NE(grid, nullptr);
+  Show(grid);
+  IPropertySet* set = NewSet();
+  set->SetInt(PID_SLOTGRID_CELL_WIDTH, 20);
+  set->SetInt(PID_SLOTGRID_LINE_WIDTH, 2);
+  set->SetInt(PID_SLOTGRID_BORDER, 1);
+  grid->ApplyProperties(set);
+  ExpectInCell(grid, 0, 2, 2);
+  ExpectInCell(grid, 5, 24, 36);
+  EXPECT_EQ(Object(grid).GetItemElement(5)->GetWidth(), 20);
+
+  set = NewSet();
+  set->SetInt(PID_SLOTGRID_ROWS, 1);
+  grid->ApplyProperties(set);
+  ExpectInCell(grid, 0, 2, 2);
+  EXPECT_LT(world->GetContainerIndex(Object(grid).GetItemElement(5)), 0);
+  EXPECT_EQ(grid->GetItemValue(5), 2) << "the item itself stays";
+}
+
 struct ListCase {
   const char* list;
   std::vector<int> slots;  // in order

@@ -195,6 +195,26 @@ TEST_F(SlotGridMouseTest, RemovingTheHoveredItemKeepsTheHover) {
   EXPECT_EQ(TakeEvents(), (Events{Hovered(1, 9), Clicked(1)}));
 }
 
+TEST_F(SlotGridMouseTest, TheHighlightFollowsTheHoveredCellWhenTheCellsChange) {
+  ISlotGridControl* grid = ShownGrid({});
+  ASSERT_NE(grid, nullptr);
+  Move(grid, 40, 40);
+  IPropertySet* set = NewSet();
+  set->SetInt(PID_SLOTGRID_LINE_WIDTH, 3);
+  grid->ApplyProperties(set);
+  EXPECT_EQ(HighlightPlace(grid).x, 1 + 35 + 1);
+  EXPECT_TRUE(HighlightShown(grid));
+
+  set = NewSet();
+  set->SetInt(PID_SLOTGRID_ROWS, 1);
+  grid->ApplyProperties(set);
+  EXPECT_EQ(Object(grid).GetHoverIndex(), -1) << "cell 5 is gone";
+  EXPECT_FALSE(HighlightShown(grid));
+  TakeEvents();
+  Move(grid, 40, 1);
+  EXPECT_EQ(TakeEvents(), (Events{Hovered(1)}));
+}
+
 // The world's own mouse: window coordinates reach the grid in its own, a press
 // is a click, and moving off the grid sends the leave.
 TEST_F(SlotGridMouseTest, TheWorldsMouseHoversClicksAndLeavesTheGrid) {

@@ -90,6 +90,44 @@ TEST_F(SlotGridItemTest, AnItemOutsideTheGridOrWithoutANameIsRefusedAndChangesNo
   EXPECT_EQ(world->GetContainerCount(), shown);
 }
 
+TEST_F(SlotGridItemTest, AnItemTheHostWillNotMakeIsRefusedAndChangesNothing) {
+  ISlotGridControl* grid = PlacedGrid({}, "1,a,10;");
+  ASSERT_NE(grid, nullptr);
+  Show(grid);
+  const int live = LiveHostComponents();
+  m_client->FailComponent(ID_ITEM_ELEMENT, 1);
+  EXPECT_EQ(grid->AddItem(2, "b", 20), 0);
+  EXPECT_EQ(grid->AppendItem("c", 30), 0);
+  EXPECT_EQ(grid->AddItem(1, "d", 40), 1) << "the slot's own element is reused";
+  m_client->FailComponent(ID_ITEM_ELEMENT, 0);
+  EXPECT_EQ(Object(grid).GetItemCount(), 1);
+  EXPECT_EQ(grid->GetItemValue(1), 40);
+  EXPECT_EQ(LiveHostComponents(), live);
+}
+
+// Without its background, lines and highlight the grid still holds, shows and
+// reports its items; hovering needs the highlight, so none is reported.
+TEST_F(SlotGridItemTest, WithoutTheHostsDecorationsAndLinesTheGridStillWorks) {
+  m_client->FailComponent(ID_DECORATION_ELEMENT, 1);
+  m_client->FailComponent(ID_GRID_LINES_ELEMENT, 1);
+  ISlotGridControl* grid = PlacedGrid({}, "0,a,1;5,b,2;");
+  m_client->FailComponent(ID_DECORATION_ELEMENT, 0);
+  m_client->FailComponent(ID_GRID_LINES_ELEMENT, 0);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(Object(grid).GetHighlight(), nullptr);
+  ASSERT_EQ(Object(grid).GetGridLines(), nullptr);
+  Show(grid);
+  ExpectInCell(grid, 5, 34, 34);
+  TakeEvents();
+  Move(grid, 40, 40);
+  Click(grid, 40, 40);
+  EXPECT_EQ(TakeEvents(), (std::vector<SlotGridEvent>{Clicked(5, 2)}));
+  IRefHostSurface* surface = m_client->CreateSurface(100, 100);
+  ASSERT_NE(surface, nullptr);
+  grid->Draw(surface, 0, 0);
+  surface->Destroy();
+}
+
 TEST_F(SlotGridItemTest, BeforeTheGridHasCellsEveryItemIsRefused) {
   ISlotGridControl* grid = NewGrid();
   ASSERT_NE(grid, nullptr);

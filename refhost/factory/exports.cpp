@@ -4,8 +4,10 @@
 #include "components/host_companion.h"
 #include "components/host_surface.h"
 #include "components/recording_listener.h"
+#include "dialog/host_msgbox_window.h"
 #include "factory/reference_factory.h"
 #include "refhost/element_world.h"
+#include "refhost/msgbox_window.h"
 #include "refhost/refhost_api.h"
 #include "world/element_world.h"
 
@@ -49,3 +51,8 @@ IRefHostListener* RefHostCreateListener() { return new (std::nothrow) CRecording
 void RefHostDestroyListener(IRefHostListener* listener) {
   delete static_cast<CRecordingListener*>(listener);
 }
+int RefHostSetDialogLayoutFile(int argument, const char* hostPath) {
+  return CHostMsgBoxWindow::SetLayoutFile(argument, hostPath);
+}
+int RefHostMsgBoxWindowCount() { return CHostMsgBoxWindow::LiveCount(); }
+IRefHostMsgBoxWindow* RefHostGetMsgBoxWindow(int index) { return CHostMsgBoxWindow::Live(index); }

@@ -10,6 +10,7 @@
 #include "components/host_property_loader.h"
 #include "components/plain_component.h"
 #include "components/property_set.h"
+#include "dialog/host_msgbox_window.h"
 #include "zelvo/component_ids.h"
 
 IComponent* CreateHostComponent(int componentId) {
@@ -34,6 +35,8 @@ IComponent* CreateHostComponent(int componentId) {
       return (new CHostGridLines)->AsComponent();
     case ID_DECORATION_ELEMENT:
       return (new CHostDecoration)->AsComponent();
+    case ID_MSGBOX_WINDOW:
+      return (new CHostMsgBoxWindow)->AsComponent();
     default:
       return nullptr;
   }

@@ -1,0 +1,48 @@
+// Dialog layout files as a host program might configure them for the reference
+// host's message-box window. A file is taken whole or refused with a line
+// inside it; what is taken keeps every child inside the dialog, with a unique,
+// well-formed name and printable text. Build and run from the source root with
+//
+//   clang++ -std=c++20 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Irefhost \
+//     -Iplatform/include fuzz/dialog_layout_fuzz.cpp refhost/dialog/dialog_layout.cpp \
+//     -o /tmp/dialog_layout_fuzz
+//   /tmp/dialog_layout_fuzz -max_len=4096 fuzz/corpus/dialog_layout
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "dialog/dialog_layout.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  size_t lines = 1;
+  for (char c : text) lines += c == '\n';
+  CDialogLayout layout;
+  CDialogLayoutProblem problem;
+  if (!ParseDialogLayout(text, &layout, &problem)) {
+    if (problem.reason == nullptr || problem.nLine < 0 || static_cast<size_t>(problem.nLine) > lines)
+      std::abort();
+    if (layout.nWidth != 0 || !layout.children.empty()) std::abort();
+    return 0;
+  }
+  if (layout.nWidth < 1 || layout.nWidth > kDialogMaxSide || layout.nHeight < 1 ||
+      layout.nHeight > kDialogMaxSide || layout.strTitle.size() > kDialogMaxText)
+    std::abort();
+  if (layout.children.size() > static_cast<size_t>(kDialogMaxChildren)) std::abort();
+  std::set<std::string> names;
+  for (const CDialogNodeLayout& child : layout.children) {
+    if (child.strName.empty() || child.strName.size() > kDialogMaxName) std::abort();
+    if (!names.insert(child.strName).second) std::abort();
+    if (child.rc.left < 0 || child.rc.top < 0 || child.rc.right < child.rc.left ||
+        child.rc.bottom < child.rc.top || child.rc.right > layout.nWidth ||
+        child.rc.bottom > layout.nHeight)
+      std::abort();
+    if (child.kind != EDialogNodeKind::kButton && !child.strText.empty()) std::abort();
+    for (char c : child.strText)
+      if (c < 0x20 || c > 0x7e) std::abort();
+  }
+  return 0;
+}

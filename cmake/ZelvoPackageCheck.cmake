@@ -27,7 +27,9 @@ function(expected_files out)
   list(APPEND files include/zwin/win32.h
        lib/cmake/ZelvoUI/ZelvoUIConfig.cmake lib/cmake/ZelvoUI/ZelvoUIConfigVersion.cmake
        share/ZelvoUI/assets/cards@55.png share/ZelvoUI/assets/digits@10.png
-       share/ZelvoUI/assets/signed@22.png
+       share/ZelvoUI/assets/signed@22.png share/ZelvoUI/assets/wheel.png
+       share/ZelvoUI/assets/item-coin.png share/ZelvoUI/assets/item-emerald.png
+       share/ZelvoUI/assets/item-ruby.png share/ZelvoUI/assets/item-sapphire.png
        share/ZelvoUI/examples/CMakeLists.txt share/ZelvoUI/examples/minimal_host.cpp
        share/ZelvoUI/examples/check_picture.cpp share/ZelvoUI/examples/scene.h)
   if(EXISTS ${SOURCE_DIR}/docs/components.md)

@@ -21,5 +21,10 @@ int main(int argc, char** argv) {
   std::printf("wrote %zu frames and the overview to %s\n", run.frames.size(),
               std::filesystem::absolute(output).string().c_str());
   std::printf("overview: %s\n", std::filesystem::absolute(run.overview).string().c_str());
+  if (run.animation.empty())
+    std::printf("the wheel's animated picture needs libwebp, which this build has not\n");
+  else
+    std::printf("the wheel spinning: %s\n",
+                std::filesystem::absolute(run.animation).string().c_str());
   return 0;
 }

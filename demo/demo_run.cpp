@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "card_control_scene.h"
 #include "host_paths.h"
 #include "host_session.h"
 #include "overview.h"
 #include "scene.h"
+#include "slot_grid_scene.h"
+#include "wheel_scene.h"
 #include "window_scene.h"
 
 namespace {
@@ -38,8 +41,16 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
   if (!session.IsReady()) return Failed(run, session.Error());
   CDemoScene scene(session, session.ProgramFolder() + "\\..\\assets");
   if (!scene.Error().empty()) return Failed(run, scene.Error());
-  CWindowScene window(session, session.ProgramFolder() + "\\..\\assets", fontFolder);
+  const std::string assets = session.ProgramFolder() + "\\..\\assets";
+  CWindowScene window(session, assets, fontFolder);
   if (!window.Error().empty()) return Failed(run, window.Error());
+  CWheelScene wheel(session, assets, fontFolder);
+  if (!wheel.Error().empty()) return Failed(run, wheel.Error());
+  CSlotGridScene grid(session, assets);
+  if (!grid.Error().empty()) return Failed(run, grid.Error());
+  CCardControlScene cards(session, assets);
+  if (!cards.Error().empty()) return Failed(run, cards.Error());
+  CDemoPart* const parts[] = {&scene, &window, &wheel, &grid, &cards};
 
   const int height = DemoFrameHeight();
   IRefHostSurface* surface = session.NewSurface(CDemoScene::kWidth, height);
@@ -47,9 +58,8 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
   COverview overview(CDemoScene::kWidth, height);
 
   size_t total = 0;
-  for (CDemoPart* part : {static_cast<CDemoPart*>(&scene), static_cast<CDemoPart*>(&window)})
-    total += part->StepCount();
-  for (CDemoPart* part : {static_cast<CDemoPart*>(&scene), static_cast<CDemoPart*>(&window)}) {
+  for (CDemoPart* part : parts) total += part->StepCount();
+  for (CDemoPart* part : parts) {
     for (size_t i = 0; i < part->StepCount(); ++i) {
       const size_t frame = run.frames.size();
       Caption caption = part->Play(i);
@@ -66,6 +76,13 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
     }
   }
   window.Close();
+
+  if (CAnimationWriter::Available()) {
+    const std::string spin = output + "/wheel.webp";
+    std::string why;
+    if (!wheel.WriteAnimation(spin, &why)) return Failed(run, "cannot write " + spin + ": " + why);
+    run.animation = spin;
+  }
 
   IRefHostSurface* sheet = session.NewSurface(overview.SheetWidth(), overview.SheetHeight());
   if (sheet == nullptr) return Failed(run, "the factory has no surfaces");

@@ -11,10 +11,12 @@ struct DemoRun {
   std::vector<Caption> captions;    // one per frame, in order
   std::vector<std::string> frames;  // native paths, in order
   std::string overview;
+  std::string animation;  // the wheel's spin, animated; empty in builds without libwebp
 };
 
 // Writes frame-NN.png for every step, its caption in a band under the table, and
-// overview.png into outputFolder (a native path, created if need be). The fonts
+// overview.png (and, where the build has libwebp, the wheel's spin as wheel.webp)
+// into outputFolder (a native path, created if need be). The fonts
 // come from fontFolder, spelt as the C library opens it.
 DemoRun PlayDemo(const std::string& outputFolder, const std::string& fontFolder);
 

@@ -51,6 +51,7 @@ CHostSession::CHostSession(const std::string& configFolder) : m_programFolder(Fo
 
 CHostSession::~CHostSession() {
   Finish();
+  m_clock.Stop();
   // The factory outlives the module; it must not route to a module that is gone.
   if (m_client && m_client->IsComplete() && m_hModule != nullptr)
     m_client->UnregisterModule(m_hModule);
@@ -78,6 +79,23 @@ IRefHostWorld* CHostSession::NewWorld(int width, int height) {
   IRefHostWorld* world = createWorld != nullptr ? createWorld(width, height) : nullptr;
   if (world != nullptr) m_worlds.push_back(world);
   return world;
+}
+
+refhost::SteeredClock* CHostSession::SteerClock(DWORD start, std::string* why) {
+  if (m_clock.Steering()) return &m_clock;
+  if (!IsReady() || !m_clock.Start(start)) {
+    *why = IsReady() ? "another clock steers the tick count" : m_error;
+    return nullptr;
+  }
+  for (const char* module : {kModuleFile, "ZelFact.dll"}) {
+    const refhost::ClockFollow follow = m_clock.Follow(module);
+    if (follow != refhost::ClockFollow::kFollowing) {
+      *why = std::string(module) + ": " + refhost::ToString(follow);
+      m_clock.Stop();
+      return nullptr;
+    }
+  }
+  return &m_clock;
 }
 
 bool CHostSession::Finish() {

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "zelvo/component.h"
-#include "zelvo/component_cast.h"
-#include "zelvo/host/property_set.h"
 #include "refhost/element_world.h"
 #include "refhost/refhost_client.h"
 #include "refhost/render_surface.h"
+#include "steered_clock.h"
+#include "zelvo/component.h"
+#include "zelvo/component_cast.h"
+#include "zelvo/host/property_set.h"
 
 class CHostSession {
  public:
@@ -44,6 +45,11 @@ class CHostSession {
   // may still talk to it while it is released.
   IRefHostWorld* NewWorld(int width, int height);
 
+  // The tick count both modules read, steered from `start` by the first caller and
+  // shared by every later one (one clock steers a process); null, with *why set,
+  // when it cannot steer them. It steers until the session ends.
+  refhost::SteeredClock* SteerClock(DWORD start, std::string* why);
+
   // Releases every component, then the worlds and surfaces, then checks that the module holds
   // nothing any more; returns false (and sets Error) if it still does.
   bool Finish();
@@ -59,5 +65,6 @@ class CHostSession {
   std::vector<IComponent*> m_components;
   std::vector<IRefHostSurface*> m_surfaces;
   std::vector<IRefHostWorld*> m_worlds;
+  refhost::SteeredClock m_clock;
   bool m_bFinished = false;
 };

@@ -12,16 +12,6 @@
 
 namespace {
 
-#if defined(_WIN32)
-const char kModuleName[] = "ZelvoUI.dll";
-#else
-const char kModuleName[] = "libZelvoUI.so";
-#endif
-const char kFactoryName[] = "ZelFact.dll";
-
-// Close below the 32-bit wrap of the tick count, so that the fades cross it.
-constexpr DWORD kClockStart = 0xFFFFFF00u;
-
 constexpr POINT kHandAt = {40, 330};
 constexpr POINT kGridAt = {420, 330};
 constexpr RECT kNoClip = {0, 0, 4096, 4096};
@@ -64,7 +54,9 @@ int CardOf(int suit, int rank) {
 
 CWindowScene::CWindowScene(CHostSession& session, const std::string& assetFolder,
                            const std::string& fontFolder)
-    : m_session(session), m_fontFolder(fontFolder) {
+    : m_session(session),
+      m_fontFolder(fontFolder),
+      m_host(session, kWidth, kHeight, kBackground, kTickMs) {
   Build(assetFolder);
   if (!m_error.empty()) return;
   m_steps = {
@@ -73,7 +65,8 @@ CWindowScene::CWindowScene(CHostSession& session, const std::string& assetFolder
        "in the same element container",
        &CWindowScene::Deal, false},
       {"new values: each display grows and keeps its alignment",
-       "number control 1119 \u2014 INumberControl::SetValue(98765)", &CWindowScene::NewValues, false},
+       "number control 1119 \u2014 INumberControl::SetValue(98765)", &CWindowScene::NewValues,
+       false},
       {"fading out", "control base \u2014 IVisualControl::SetVisible(0), PID_HIDE_FADE_MS 480",
        &CWindowScene::HideStart, true},
       {"fading out", "control base \u2014 the fade steps on the host's 40 ms timer",
@@ -87,32 +80,17 @@ CWindowScene::CWindowScene(CHostSession& session, const std::string& assetFolder
       {"faded in: the control is shown at full alpha",
        "control base \u2014 the fade ends, EVT_FADE_IN_DONE", &CWindowScene::ShowEnd, false},
       {std::string("a tooltip from markup: \"") + kTooltipMarkup + "\" shown literally",
-       std::string("ShowTooltip; the host receives ") + kTooltipEscaped,
-       &CWindowScene::ShowTip, false},
+       std::string("ShowTooltip; the host receives ") + kTooltipEscaped, &CWindowScene::ShowTip,
+       false},
   };
 }
 
-CWindowScene::~CWindowScene() { m_clock.Stop(); }
-
 void CWindowScene::Build(const std::string& assets) {
-  if (!m_clock.Start(kClockStart)) {
-    m_error = "another clock steers the tick count";
-    return;
-  }
-  for (const char* module : {kModuleName, kFactoryName}) {
-    const refhost::ClockFollow follow = m_clock.Follow(module);
-    if (follow != refhost::ClockFollow::kFollowing) {
-      m_error = std::string(module) + ": " + refhost::ToString(follow);
-      return;
-    }
-  }
-  m_world = m_session.NewWorld(kWidth, kHeight);
+  m_world = m_host.World();
   if (m_world == nullptr) {
-    m_error = "the factory has no element worlds";
+    m_error = m_host.Error();
     return;
   }
-  m_world->SetBackground(kBackground);
-  m_world->SetTimerInterval(kTickMs);
 
   const std::string digits = assets + "\\digits@10.png";
   for (int i = 0; i < 3; ++i) {
@@ -153,16 +131,11 @@ void CWindowScene::Build(const std::string& assets) {
 INumberControl* CWindowScene::NewNumberControl(const RECT& box, int align, int value,
                                                const std::string& digits, unsigned fill) {
   INumberControl* control = m_session.Create<INumberControl>(ID_NUMBER_CONTROL);
-  IPropertySet* set = m_session.NewProperties();
+  IPropertySet* set = m_host.NewControlProperties(box);
   if (control == nullptr || set == nullptr) {
     m_error = "the factory could not create the number controls";
     return nullptr;
   }
-  m_world->PutHostObjects(set, 1);
-  set->SetInt(PID_LEFT, box.left);
-  set->SetInt(PID_TOP, box.top);
-  set->SetInt(PID_WIDTH, box.right - box.left);
-  set->SetInt(PID_HEIGHT, box.bottom - box.top);
   set->SetByte(PID_H_ALIGN, static_cast<unsigned char>(align));
   set->SetString(PID_NUMBER_IMAGE, digits.c_str());
   set->SetInt(PID_NUMBER_VALUE, value);
@@ -172,20 +145,11 @@ INumberControl* CWindowScene::NewNumberControl(const RECT& box, int align, int v
   set->SetInt(PID_SHOW_FADE_MS, kFadeMs);
   set->SetInt(PID_HIDE_FADE_MS, kFadeMs);
   if (&box == &kNumberBoxes[kTooltipControl]) set->SetString(PID_TOOLTIP_MARKUP, kTooltipMarkup);
-  control->ApplyProperties(set);
-  if (control->Create(0, nullptr) == 0 || m_world->AttachControls(control->GetHandle()) == 0) {
-    m_error = "the window could not show a number control";
+  if (!m_host.Show(control, set, "number controls")) {
+    m_error = m_host.Error();
     return nullptr;
   }
   return control;
-}
-
-void CWindowScene::RunClock(int ms) {
-  for (int t = 0; t < ms; t += kTickMs) {
-    m_clock.Advance(kTickMs);
-    m_nElapsed += kTickMs;
-    m_world->RunTimers();
-  }
 }
 
 void CWindowScene::Deal() {}
@@ -196,35 +160,36 @@ void CWindowScene::NewValues() {
 
 void CWindowScene::HideStart() {
   m_fader->SetVisible(0);
-  RunClock(3 * kTickMs);
+  m_host.Run(3 * kTickMs);
 }
 
-void CWindowScene::HideMore() { RunClock(4 * kTickMs); }
+void CWindowScene::HideMore() { m_host.Run(4 * kTickMs); }
 
 // Past the fade's end: the tick after the limit stops it.
-void CWindowScene::HideEnd() { RunClock(kFadeMs + 2 * kTickMs - 7 * kTickMs); }
+void CWindowScene::HideEnd() { m_host.Run(kFadeMs + 2 * kTickMs - 7 * kTickMs); }
 
 void CWindowScene::ShowStart() {
   m_fader->SetVisible(1);
-  RunClock(3 * kTickMs);
+  m_host.Run(3 * kTickMs);
 }
 
-void CWindowScene::ShowMore() { RunClock(4 * kTickMs); }
+void CWindowScene::ShowMore() { m_host.Run(4 * kTickMs); }
 
-void CWindowScene::ShowEnd() { RunClock(kFadeMs + 2 * kTickMs - 7 * kTickMs); }
+void CWindowScene::ShowEnd() { m_host.Run(kFadeMs + 2 * kTickMs - 7 * kTickMs); }
 
 void CWindowScene::ShowTip() { m_numbers[kTooltipControl]->ShowTooltip(); }
 
 Caption CWindowScene::Play(size_t index) {
   const Step& step = m_steps[index];
-  const int start = m_nElapsed;
+  const int start = m_host.ElapsedMs();
   (this->*step.change)();
   std::string shows = step.shows;
   if (step.showsAlpha) shows += ": alpha " + std::to_string(FadeAlpha());
   return Caption{shows, step.does,
                  "every frame: the reference host's compositor repaints what the update tracker "
                  "invalidated; host clock " +
-                     std::to_string(start) + " \u2192 " + std::to_string(m_nElapsed) + " ms"};
+                     std::to_string(start) + " \u2192 " + std::to_string(m_host.ElapsedMs()) +
+                     " ms"};
 }
 
 int CWindowScene::FadeAlpha() {
@@ -241,8 +206,7 @@ int CWindowScene::FadeAlpha() {
 bool CWindowScene::TooltipShown(RECT* box, std::string* text) {
   for (int i = m_world->GetRecordCount() - 1; i >= 0; --i) {
     RefHostRecord record = {};
-    if (m_world->GetRecord(i, &record) == 0 || record.kind != REFHOST_RECORD_TOOLTIP_SHOW)
-      continue;
+    if (m_world->GetRecord(i, &record) == 0 || record.kind != REFHOST_RECORD_TOOLTIP_SHOW) continue;
     *box = record.rect;
     *text = record.text;
     return true;
@@ -254,8 +218,7 @@ void CWindowScene::Paint(IRefHostSurface* surface) {
   // The host knows nothing of the box drawn over its window last time.
   if (m_bTooltipDrawn) m_world->InvalidateWindow(&m_rcTooltip);
   m_bTooltipDrawn = false;
-  m_world->Paint(surface);
-  surface->ResetUpdateRects();
+  m_host.Paint(surface, false);
 
   RECT box;
   std::string markup;

@@ -12,7 +12,7 @@
 
 #include "demo_part.h"
 #include "host_session.h"
-#include "steered_clock.h"
+#include "window_host.h"
 #include "zwin/win32.h"
 
 struct ICardHand;
@@ -46,7 +46,6 @@ class CWindowScene : public CDemoPart {
   // Images come from assetFolder (host spelling); fonts from fontFolder.
   CWindowScene(CHostSession& session, const std::string& assetFolder,
                const std::string& fontFolder);
-  ~CWindowScene() override;
 
   const std::string& Error() const { return m_error; }
 
@@ -71,9 +70,8 @@ class CWindowScene : public CDemoPart {
   };
 
   void Build(const std::string& assets);
-  INumberControl* NewNumberControl(const RECT& box, int align, int value,
-                                   const std::string& digits, unsigned fill);
-  void RunClock(int ms);
+  INumberControl* NewNumberControl(const RECT& box, int align, int value, const std::string& digits,
+                                   unsigned fill);
   void Deal();
   void NewValues();
   void HideStart();
@@ -88,8 +86,7 @@ class CWindowScene : public CDemoPart {
   std::string m_error;
   std::string m_fontFolder;
   std::vector<Step> m_steps;
-  refhost::SteeredClock m_clock;
-  int m_nElapsed = 0;
+  CWindowHost m_host;
   IRefHostWorld* m_world = nullptr;
   INumberControl* m_numbers[3] = {};
   INumberControl* m_fader = nullptr;

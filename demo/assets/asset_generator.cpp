@@ -10,6 +10,8 @@
 #include "card_faces.h"
 #include "digit_strips.h"
 #include "font.h"
+#include "item_art.h"
+#include "wheel_art.h"
 
 namespace {
 
@@ -22,7 +24,13 @@ const Asset kAssets[] = {
     {"cards@55.png", [](const Font& r, const Font& b, const Font&) { return DrawCardStrip(r, b); }},
     {"digits@10.png", [](const Font&, const Font&, const Font& m) { return DrawDigitStrip(m); }},
     {"signed@22.png", [](const Font&, const Font&, const Font& m) { return DrawSignedStrip(m); }},
+    {"wheel.png", [](const Font&, const Font& b, const Font&) { return DrawWheel(b); }},
+    {kItems[0].file, [](const Font&, const Font&, const Font&) { return DrawItem(0); }},
+    {kItems[1].file, [](const Font&, const Font&, const Font&) { return DrawItem(1); }},
+    {kItems[2].file, [](const Font&, const Font&, const Font&) { return DrawItem(2); }},
+    {kItems[3].file, [](const Font&, const Font&, const Font&) { return DrawItem(3); }},
 };
+static_assert(kItemCount == 4, "every item has its picture");
 
 }  // namespace
 

@@ -7,16 +7,11 @@ std::vector<int> CControlPlacer::Subtree(int h) {
   std::vector<int> order;
   std::vector<int> pending;
   if (h == 0) {
-    // Every root (and unplaced element) in handle order, each with its subtree.
-    const int live = m_table->LiveCount();
-    for (int at = 1, seen = 0; seen < live; ++at) {
-      CElementNode* node = m_table->Node(at);
-      if (node == nullptr) continue;
-      ++seen;
-      if (node->parent != 0) continue;
+    // Every root, each with its subtree.
+    m_table->ForEachRoot([&](int at) {
       std::vector<int> part = Subtree(at);
       order.insert(order.end(), part.begin(), part.end());
-    }
+    });
     return order;
   }
   if (m_table->Node(h) == nullptr) return order;

@@ -54,6 +54,13 @@ class CElementTable {
     return IsLive(h) ? &m_nodes[static_cast<std::size_t>(h - 1)] : nullptr;
   }
   int LiveCount() const;
+  // Calls visit (handle) for every live element without a parent, placed or
+  // not, in handle order.
+  template <class Fn>
+  void ForEachRoot(Fn visit) {
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+      if (m_nodes[i].live && m_nodes[i].parent == 0) visit(static_cast<int>(i + 1));
+  }
 
   // True when other lies strictly below h.
   bool IsBelow(int other, int h);

@@ -42,14 +42,9 @@ int CHostMouse::Target(int x, int y) {
     return node != nullptr && node->control != nullptr ? capture : 0;
   }
   int hit = 0;
-  const int live = m_table->LiveCount();
-  for (int at = 1, seen = 0; seen < live; ++at) {
-    CElementNode* node = m_table->Node(at);
-    if (node == nullptr) continue;
-    ++seen;
-    if (node->parent != 0) continue;
+  m_table->ForEachRoot([&](int at) {
     if (int found = HitIn(at, 0, 0, x, y)) hit = found;
-  }
+  });
   return hit;
 }
 

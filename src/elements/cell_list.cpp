@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "elements/strtok_view.h"
+
 namespace {
 
 constexpr std::size_t kMaxIndexLength = 128;
@@ -17,26 +19,6 @@ int HexValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-// strtok without writing into the text: every call may use another delimiter.
-class CTokenizer {
- public:
-  explicit CTokenizer(std::string_view text) : m_text(text.substr(0, text.find('\0'))) {}
-
-  bool Next(char delimiter, std::string_view* token) {
-    while (m_pos < m_text.size() && m_text[m_pos] == delimiter) ++m_pos;
-    if (m_pos >= m_text.size()) return false;
-    std::size_t end = m_text.find(delimiter, m_pos);
-    if (end == std::string_view::npos) end = m_text.size();
-    *token = m_text.substr(m_pos, end - m_pos);
-    m_pos = end < m_text.size() ? end + 1 : end;
-    return true;
-  }
-
- private:
-  std::string_view m_text;
-  std::size_t m_pos = 0;
-};
 
 }  // namespace
 
@@ -86,7 +68,7 @@ unsigned ReadCellColor(std::string_view token) {
 
 std::vector<CCellListEntry> ParseCellList(std::string_view text) {
   std::vector<CCellListEntry> entries;
-  CTokenizer tokens(text);
+  CStrtokView tokens(text);
   std::string_view token;
   while (tokens.Next(',', &token)) {
     int index = ReadCellIndex(token);

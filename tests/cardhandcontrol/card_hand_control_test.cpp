@@ -200,7 +200,7 @@ TEST_F(CardHandControlWindowTest, SelectionChangesRepaintTheHandAndOthersPassUnt
 TEST_F(CardHandControlWindowTest, AClickOnACardInTheWindowRaisesItOnTheScreen) {
   ICardHandControl* control = ShownControl();
   ASSERT_NE(control, nullptr);
-  CardSurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_GT(world->Paint(surface.get()), 0);
   EXPECT_EQ(surface->GetPixel(90, 60), SolidFrameColour(2)) << "card 3, down";
   EXPECT_NE(surface->GetPixel(90, 22), SolidFrameColour(2));
@@ -490,7 +490,7 @@ TEST_F(CardHandControlTest, WithoutAHandTheControlStillWorksAndDrawsNothing) {
   world->AttachControls(control->GetHandle());
   world->MouseDown(20, 20, REFHOST_BUTTON_LEFT);
   EXPECT_EQ(host->GetCapture(), 0) << "no hand, no row";
-  CardSurfacePtr surface = NewSurface(100, 50);
+  SurfacePtr surface = NewSurface(100, 50);
   control->Draw(reinterpret_cast<IDrawSurface*>(surface.get()), 0, 0);
   EXPECT_EQ(surface->GetOpCount(), 0);
 }

@@ -59,12 +59,7 @@ class AttachTest : public ControlTest {
   CTestControl* Made(CTestControl* parent, RECT rect) {
     COwner& withOwner = m_owners.emplace_back();
     CTestControl* c = NewControl(withOwner);
-    IPropertySet* set = HostSet();
-    set->SetInt(PID_LEFT, rect.left);
-    set->SetInt(PID_TOP, rect.top);
-    set->SetInt(PID_WIDTH, rect.right - rect.left);
-    set->SetInt(PID_HEIGHT, rect.bottom - rect.top);
-    c->ApplyProperties(set);
+    c->ApplyProperties(HostSetAt(rect));
     EXPECT_EQ(c->Create(0, parent != nullptr ? parent->GetOwner() : nullptr), 1);
     return c;
   }

@@ -12,12 +12,7 @@ class ControlClipTest : public ControlTest {
   // parent's coordinates.
   CTestControl* Placed(COwner& o, COwner* parentOwner, RECT rect) {
     CTestControl* c = NewControl(o);
-    IPropertySet* set = HostSet();
-    set->SetInt(PID_LEFT, rect.left);
-    set->SetInt(PID_TOP, rect.top);
-    set->SetInt(PID_WIDTH, rect.right - rect.left);
-    set->SetInt(PID_HEIGHT, rect.bottom - rect.top);
-    c->ApplyProperties(set);
+    c->ApplyProperties(HostSetAt(rect));
     EXPECT_EQ(c->Create(0, parentOwner), 1);
     return c;
   }

@@ -17,6 +17,7 @@
 #include "zelvo/visual_control.h"
 #include "debug_capture.h"
 #include "frame/exports.h"
+#include "rect_compare.h"
 #include "refhost/element_world.h"
 #include "refhost/refhost_client.h"
 #include "refhost_session.h"
@@ -207,6 +208,15 @@ class ControlTest : public ::testing::Test {
     set->SetUInt(PID_ELEMENT_TREE, PointerValue(tree));
     return set;
   }
+  // The same with the rectangle rect (its parent's coordinates).
+  IPropertySet* HostSetAt(const RECT& rect) {
+    IPropertySet* set = HostSet();
+    set->SetInt(PID_LEFT, rect.left);
+    set->SetInt(PID_TOP, rect.top);
+    set->SetInt(PID_WIDTH, rect.right - rect.left);
+    set->SetInt(PID_HEIGHT, rect.bottom - rect.top);
+    return set;
+  }
   RECT RectOf(int h) { return ElementRectOf(tree, h); }
   std::vector<RefHostRecord> Records() { return WorldRecords(world); }
   std::string TooltipOf(int h) {
@@ -232,10 +242,3 @@ class ControlTest : public ::testing::Test {
 };
 
 }  // namespace zelvo_test
-
-inline bool operator==(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
-  return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}

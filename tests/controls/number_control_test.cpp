@@ -337,7 +337,7 @@ TEST_F(NumberControlPaintTest, DrawPaintsTheLayerThenTheDisplayAtItsOffset) {
   ASSERT_NE(control, nullptr);
   // The display draws only within the clip, which it has once it is shown.
   Show(control);
-  RefHostSurfacePtr surface = NewSurface(120, 40);
+  SurfacePtr surface = NewSurface(120, 40);
   ASSERT_NE(surface, nullptr);
   control->Draw(surface.get(), 5, 10);
 
@@ -370,7 +370,7 @@ TEST_F(NumberControlPaintTest, TheWorldPaintsTheDigitsWhereTheAlignmentSays) {
   INumberControl* control = FilledControl(10, 5, 42, -1);
   ASSERT_NE(control, nullptr);
   Show(control);
-  RefHostSurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_NE(surface, nullptr);
   ASSERT_GT(world->Paint(surface.get()), 0);
   EXPECT_EQ(surface->GetPixel(10, 5), Opaque(kLayerColour));
@@ -396,7 +396,7 @@ TEST_F(NumberControlPaintTest, TheDigitsFollowTheControlWhenTheHostMovesIt) {
   INumberControl* control = FilledControl(10, 5, 42, -1);
   ASSERT_NE(control, nullptr);
   Show(control);
-  RefHostSurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_GT(world->Paint(surface.get()), 0);
   const RECT moved{30, 50, 80, 70};
   control->SetRect(&moved);
@@ -423,7 +423,7 @@ TEST_F(NumberControlPaintTest, WithoutADisplayTheControlShowsItsLayerAlone) {
   control->SetValue(7);
   EXPECT_EQ(world->GetFlushCount(), flushes) << "nothing to repaint";
   EXPECT_EQ(Object(control).GetOffsetX(), 0);
-  RefHostSurfacePtr surface = NewSurface(120, 40);
+  SurfacePtr surface = NewSurface(120, 40);
   control->Draw(surface.get(), 0, 0);
   EXPECT_EQ(surface->GetOpCount(), 1) << "the layer's fill";
 }
@@ -461,7 +461,7 @@ TEST_F(NumberControlReleaseTest, AReleasedControlLeavesNothingInTheContainer) {
   RefHostContainerEntry entry{};
   world->GetContainerEntry(1, &entry);
   EXPECT_EQ(entry.element, Object(other).GetNumberDisplay());
-  RefHostSurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   world->InvalidateWindow(nullptr);
   ASSERT_GT(world->Paint(surface.get()), 0);
   EXPECT_EQ(surface->GetPixel(100, 10), RefHostPixel(0, 0, 0, 255)) << "the released digits";

@@ -11,18 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "control_world_test.h"
 #include "controls/slot_grid_control.h"
-#include "debug_capture.h"
-#include "frame/exports.h"
-#include "refhost/element_world.h"
-#include "refhost/refhost_client.h"
-#include "refhost_session.h"
-#include "test_folder.h"
-#include "world_queries.h"
-#include "zelvo/component_cast.h"
 #include "zelvo/control_base.h"
-#include "zelvo/module_exports.h"
-#include "zelvo/property_ids.h"
 
 namespace zelvo_test {
 
@@ -61,63 +52,27 @@ struct SlotGridShape {
   int lineWidth = 1;
 };
 
-class SlotGridTest : public ::testing::Test {
+class SlotGridTest : public ControlWorldTest {
  protected:
   static constexpr int kWorldWidth = 300;
   static constexpr int kWorldHeight = 200;
 
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
-    m_client = m_session.Client();
-    auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_session.Module(), "RefHostCreateWorld");
-    ASSERT_NE(createWorld, nullptr);
-    world = createWorld(kWorldWidth, kWorldHeight);
-    ASSERT_NE(world, nullptr);
-    tree = world->GetElementTree();
-    host = world->GetElementHost();
+    ASSERT_NO_FATAL_FAILURE(StartWorld(kWorldWidth, kWorldHeight));
     ASSERT_EQ(world->WatchEventProperty(PID_SLOTGRID_EVENT_INDEX), 1);
     ASSERT_EQ(world->WatchEventProperty(PID_SLOTGRID_EVENT_VALUE), 1);
   }
 
-  void TearDown() override {
-    for (IComponent* grid : m_grids)
-      if (grid != nullptr) grid->Release(0);
-    m_grids.clear();
-    for (IPropertySet* set : m_sets) set->Release(0);
-    m_sets.clear();
-    if (world != nullptr) world->Destroy();
-    m_session.Finish();
-  }
-
-  ISlotGridControl* NewGrid() {
-    IComponent* component = CreateComponent(ID_SLOT_GRID, 0);
-    EXPECT_NE(component, nullptr);
-    m_grids.push_back(component);
-    return ComponentAs<ISlotGridControl>(component);
-  }
-  // Released by the test itself; TearDown leaves it alone.
-  void Forget(ISlotGridControl* grid) {
-    for (IComponent*& held : m_grids)
-      if (held == ComponentFromInterface(grid)) held = nullptr;
-  }
+  ISlotGridControl* NewGrid() { return NewHeld<ISlotGridControl>(ID_SLOT_GRID); }
   static CSlotGridControl& Object(ISlotGridControl* grid) {
     return *static_cast<CSlotGridControl*>(grid);
   }
 
-  IPropertySet* NewSet() {
-    IPropertySet* set = InterfaceFromComponent<IPropertySet>(m_client->CreateComponent(282, 0));
-    EXPECT_NE(set, nullptr);
-    if (set != nullptr) m_sets.push_back(set);
-    return set;
-  }
   // The world's host objects, a rectangle and the shape.
   IPropertySet* GridSet(const SlotGridShape& shape, int left = 10, int top = 20) {
-    IPropertySet* set = NewSet();
-    world->PutHostObjects(set, 0);
-    set->SetInt(PID_LEFT, left);
-    set->SetInt(PID_TOP, top);
-    set->SetInt(PID_WIDTH, 2 * shape.border + 2 + shape.columns * (shape.cellWidth + 2));
-    set->SetInt(PID_HEIGHT, 2 * shape.border + 2 + shape.rows * (shape.cellHeight + 2));
+    IPropertySet* set =
+        PlacedSet(left, top, 2 * shape.border + 2 + shape.columns * (shape.cellWidth + 2),
+                  2 * shape.border + 2 + shape.rows * (shape.cellHeight + 2));
     set->SetInt(PID_SLOTGRID_ROWS, shape.rows);
     set->SetInt(PID_SLOTGRID_COLUMNS, shape.columns);
     set->SetInt(PID_SLOTGRID_CELL_WIDTH, shape.cellWidth);
@@ -137,9 +92,6 @@ class SlotGridTest : public ::testing::Test {
     EXPECT_EQ(grid->Create(0, nullptr), 1);
     return grid;
   }
-  // The grid's elements placed in the world's container, as a window shows it.
-  void Show(ISlotGridControl* grid) { ASSERT_GT(world->AttachControls(grid->GetHandle()), 0); }
-
   // A mouse message straight to the grid's control base, the point packed as a
   // window message packs it.
   int Message(ISlotGridControl* grid, unsigned code, int x, int y) {
@@ -177,27 +129,7 @@ class SlotGridTest : public ::testing::Test {
     return events;
   }
 
-  // Where the container holds element, in container coordinates.
-  bool PlaceOf(IVisualElement* element, POINT* at) {
-    const int index = world->GetContainerIndex(element);
-    RefHostContainerEntry entry{};
-    if (index < 0 || !world->GetContainerEntry(index, &entry)) return false;
-    *at = POINT{entry.x, entry.y};
-    return true;
-  }
   int LiveHostComponents() { return m_client->LiveCount(-1); }
-
-  TestFolder m_folder;
-  DebugCapture m_capture;
-  RefHostSession m_session;
-  CRefHostClient* m_client = nullptr;
-  IRefHostWorld* world = nullptr;
-  IElementTree* tree = nullptr;
-  IElementHost* host = nullptr;
-
- private:
-  std::vector<IComponent*> m_grids;
-  std::vector<IPropertySet*> m_sets;
 };
 
 }  // namespace zelvo_test

@@ -12,13 +12,6 @@
 namespace zelvo_test {
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(IRefHostSurface* surface) const {
-    if (surface != nullptr) surface->Destroy();
-  }
-};
-typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
-
 constexpr unsigned kBackground = RefHostColour(0, 0, 200);
 constexpr unsigned kLine = RefHostColour(220, 0, 0);
 constexpr unsigned Opaque(unsigned colour) { return colour | 0xff000000u; }

@@ -11,22 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "control_world_test.h"
 #include "controls/wheel_control.h"
-#include "debug_capture.h"
-#include "frame/exports.h"
 #include "png_strip.h"
-#include "refhost/element_world.h"
-#include "refhost/refhost_client.h"
-#include "refhost_session.h"
 #include "test_clock.h"
-#include "test_folder.h"
-#include "world_queries.h"
-#include "zelvo/component_cast.h"
-#include "zelvo/property_ids.h"
 
 namespace zelvo_test {
 
-class WheelControlTest : public ::testing::Test {
+class WheelControlTest : public ControlWorldTest {
  protected:
   static constexpr DWORD kDefaultStart = 1000;
 
@@ -37,13 +29,7 @@ class WheelControlTest : public ::testing::Test {
   void StartAt(DWORD start) {
     m_clock.reset();
     if (world == nullptr) {
-      ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
-      m_client = m_session.Client();
-      auto createWorld =
-          GetProcAs<PFN_RefHostCreateWorld>(m_session.Module(), "RefHostCreateWorld");
-      ASSERT_NE(createWorld, nullptr);
-      world = createWorld(200, 200);
-      ASSERT_NE(world, nullptr);
+      ASSERT_NO_FATAL_FAILURE(StartWorld(200, 200));
       world->SetTimerInterval(0);
     }
     m_clock =
@@ -57,40 +43,16 @@ class WheelControlTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (IComponent* wheel : m_wheels)
-      if (wheel != nullptr) wheel->Release(0);
-    m_wheels.clear();
-    for (IPropertySet* set : m_sets) set->Release(0);
-    m_sets.clear();
+    // The wheels go while the clock is still steered.
+    ReleaseHeld();
     m_clock.reset();
-    if (world != nullptr) world->Destroy();
-    m_session.Finish();
+    ControlWorldTest::TearDown();
   }
 
-  IWheelControl* NewWheel() {
-    IComponent* component = CreateComponent(ID_WHEEL, 0);
-    EXPECT_NE(component, nullptr);
-    m_wheels.push_back(component);
-    return ComponentAs<IWheelControl>(component);
-  }
-  void ReleaseWheel(IWheelControl* wheel) {
-    for (IComponent*& held : m_wheels)
-      if (held == ComponentFromInterface(wheel)) held = nullptr;
-    wheel->Release(0);
-  }
-  // For a wheel that something else releases.
-  void Forget(IWheelControl* wheel) {
-    for (IComponent*& held : m_wheels)
-      if (held == ComponentFromInterface(wheel)) held = nullptr;
-  }
+  IWheelControl* NewWheel() { return NewHeld<IWheelControl>(ID_WHEEL); }
+  void ReleaseWheel(IWheelControl* wheel) { ReleaseControl(wheel); }
   static CWheelControl& Object(IWheelControl* wheel) { return *static_cast<CWheelControl*>(wheel); }
 
-  IPropertySet* NewSet() {
-    IPropertySet* set = InterfaceFromComponent<IPropertySet>(m_client->CreateComponent(282, 0));
-    EXPECT_NE(set, nullptr);
-    if (set != nullptr) m_sets.push_back(set);
-    return set;
-  }
   // A picture of `frames` frames of width x height.
   std::string Picture(int frames, int width, int height) {
     const std::string name = "wheel" + std::to_string(width) + "x" + std::to_string(height) +
@@ -102,18 +64,12 @@ class WheelControlTest : public ::testing::Test {
   IWheelControl* PlacedWheel(int frames, int width = 40, int height = 30) {
     IWheelControl* wheel = NewWheel();
     if (wheel == nullptr) return nullptr;
-    IPropertySet* set = NewSet();
-    world->PutHostObjects(set, 0);
-    set->SetInt(PID_LEFT, 10);
-    set->SetInt(PID_TOP, 10);
-    set->SetInt(PID_WIDTH, width);
-    set->SetInt(PID_HEIGHT, height);
+    IPropertySet* set = PlacedSet(10, 10, width, height);
     if (frames > 0) set->SetString(PID_WHEEL_IMAGE, Picture(frames, width, height).c_str());
     wheel->ApplyProperties(set);
     EXPECT_EQ(wheel->Create(0, nullptr), 1);
     return wheel;
   }
-  void Show(IWheelControl* wheel) { ASSERT_GT(world->AttachControls(wheel->GetHandle()), 0); }
 
   // Moves the clock on and lets the world's timers run once.
   void Tick(DWORD ms) {
@@ -134,16 +90,7 @@ class WheelControlTest : public ::testing::Test {
     return out;
   }
 
-  TestFolder m_folder;
-  DebugCapture m_capture;
-  RefHostSession m_session;
-  CRefHostClient* m_client = nullptr;
-  IRefHostWorld* world = nullptr;
   std::unique_ptr<TestClock> m_clock;
-
- private:
-  std::vector<IComponent*> m_wheels;
-  std::vector<IPropertySet*> m_sets;
 };
 
 }  // namespace zelvo_test

@@ -15,13 +15,6 @@
 namespace zelvo_test {
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(IRefHostSurface* surface) const {
-    if (surface != nullptr) surface->Destroy();
-  }
-};
-typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
-
 struct Checkpoint {
   DWORD ms;  // since the start
   float angle;

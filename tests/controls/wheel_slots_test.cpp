@@ -8,40 +8,30 @@
 
 namespace {
 
-using zelvo_test::SlotOf;
-
-struct NamedSlot {
-  const char* name;
-  long actual;
-  long expected;
-};
-
-#define SLOT(Interface, Operation, slot) \
-  { #Interface "::" #Operation, SlotOf(&Interface::Operation), slot }
+using zelvo_test::ExpectSlots;
 
 TEST(WheelSlots, IWheelControlAddsStartSpinAndRequestStopThenTheTail) {
-  const NamedSlot slots[] = {
-      SLOT(IWheelControl, GetComponentID, 0),
-      SLOT(IWheelControl, Release, 2),
-      SLOT(IWheelControl, Create, 5),
-      SLOT(IWheelControl, Draw, 14),
-      SLOT(IWheelControl, PostNotify, 39),
-      SLOT(IWheelControl, StartSpin, 40),
-      SLOT(IWheelControl, RequestStop, 41),
-      SLOT(IWheelControl, Uninitialise, 42),
-      SLOT(IWheelControl, GetConfigPath, 43),
+  ExpectSlots({
+      NAMED_SLOT(IWheelControl, GetComponentID, 0),
+      NAMED_SLOT(IWheelControl, Release, 2),
+      NAMED_SLOT(IWheelControl, Create, 5),
+      NAMED_SLOT(IWheelControl, Draw, 14),
+      NAMED_SLOT(IWheelControl, PostNotify, 39),
+      NAMED_SLOT(IWheelControl, StartSpin, 40),
+      NAMED_SLOT(IWheelControl, RequestStop, 41),
+      NAMED_SLOT(IWheelControl, Uninitialise, 42),
+      NAMED_SLOT(IWheelControl, GetConfigPath, 43),
       // No layer may put a virtual function ahead of the interface's own.
-      SLOT(CWheelControl, Release, 2),
-      SLOT(CWheelControl, Draw, 14),
-      SLOT(CWheelControl, StartSpin, 40),
-      SLOT(CWheelControl, RequestStop, 41),
-      SLOT(CWheelControl, Uninitialise, 42),
-      SLOT(CWheelControl, GetConfigPath, 43),
-      SLOT(ITimerSink, IsTimerSinkAlive, 0),
-      SLOT(ITimerSink, OnTimer, 1),
-      SLOT(ITimerSink, OnTimerElapsed, 2),
-  };
-  for (const NamedSlot& slot : slots) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+      NAMED_SLOT(CWheelControl, Release, 2),
+      NAMED_SLOT(CWheelControl, Draw, 14),
+      NAMED_SLOT(CWheelControl, StartSpin, 40),
+      NAMED_SLOT(CWheelControl, RequestStop, 41),
+      NAMED_SLOT(CWheelControl, Uninitialise, 42),
+      NAMED_SLOT(CWheelControl, GetConfigPath, 43),
+      NAMED_SLOT(ITimerSink, IsTimerSinkAlive, 0),
+      NAMED_SLOT(ITimerSink, OnTimer, 1),
+      NAMED_SLOT(ITimerSink, OnTimerElapsed, 2),
+  });
 }
 
 TEST(WheelSlots, TheLayoutNamesComponent1127AtTheInterfacesStart) {

@@ -15,19 +15,14 @@
 #include "frame/exports.h"
 #include "zelvo/component_cast.h"
 #include "png_strip.h"
+#include "rect_compare.h"
 #include "refhost/refhost_client.h"
 #include "refhost_session.h"
+#include "surface_ptr.h"
 #include "refhost/render_surface.h"
 #include "test_folder.h"
 
 namespace zelvo_test {
-
-struct SurfaceDeleter {
-  void operator()(IRefHostSurface* surface) const {
-    if (surface != nullptr) surface->Destroy();
-  }
-};
-typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
 
 // Releases a component at the end of a scope, through its IComponent.
 struct ComponentReleaser {
@@ -123,11 +118,3 @@ class ElementTest : public ::testing::Test {
 };
 
 }  // namespace zelvo_test
-
-// RECT lives in the global namespace, so its comparison and printing do too.
-inline bool operator==(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
-  return os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}

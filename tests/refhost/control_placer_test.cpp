@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "null_control_base.h"
 #include "refhost_test_util.h"
 #include "world_fixture.h"
-#include "zelvo/control_base.h"
 
 namespace zelvo_test {
 namespace {
@@ -20,12 +20,11 @@ std::string Text(const RECT& r) {
 }
 
 // A control base that writes down, as "name call", what the host asks of it.
-class CRecordingControlBase final : public IControlBase {
+class CRecordingControlBase final : public CNullControlBase {
  public:
   CRecordingControlBase(const char* name, std::vector<std::string>* log, IRefHostWorld* world)
       : m_name(name), m_log(log), m_world(world) {}
 
-  void SetOwner(IVisualControl*, IPeerWindow*, int) override {}
   void SetContainer(IElementContainer* container, IUpdateTracker* tracker) override {
     m_pContainer = container;
     m_pTracker = tracker;
@@ -36,40 +35,13 @@ class CRecordingControlBase final : public IControlBase {
   IElementContainer* GetContainer() override { return m_pContainer; }
   IUpdateTracker* GetTracker() override { return m_pTracker; }
   int HitTestElements(int, int) override { return 1; }
-  int HandleMessage(IPropertySet*) override { return 0; }
   void AttachToContainer(const RECT* rect) override {
     Note("Attach " + Text(*rect) + " depth " + std::to_string(m_world->GetUpdateDepth()));
   }
   void MoveInContainer(const RECT* rect) override {
     Note("Move " + Text(*rect) + " depth " + std::to_string(m_world->GetUpdateDepth()));
   }
-  void FadeTo(int, unsigned) override {}
-  void ClearElements() override {}
-  int GetElementCount() override { return 0; }
-  IVisualElement* GetFirstNormalElement() override { return nullptr; }
-  IVisualElement* GetLastNormalElement() override { return nullptr; }
-  IVisualElement* GetLastTopElement() override { return nullptr; }
-  IVisualElement* GetFirstTopElement() override { return nullptr; }
-  const char* GetTooltipText() override { return nullptr; }
-  int GetTooltipStyle() override { return 0; }
-  int GetTagValue() override { return 0; }
-  void SetFloating(int) override {}
-  int IsFloating() override { return 0; }
   void UpdateClip() override { Note("UpdateClip"); }
-  RECT* GetClipRect(RECT* out) override { return out; }
-  void OnRectChanged(const RECT*, const RECT*) override {}
-  int ReservedQuery23() override { return 0; }
-  bool GetStringSlot(int, char*, unsigned) override { return false; }
-  ILayer* GetLayer() override { return nullptr; }
-  int GetPercent() override { return -1; }
-  IPeerWindow* GetPeerWindow() override { return nullptr; }
-  int GetPeerData() override { return 0; }
-  int GetAuxValue() override { return 0; }
-  bool HasCapture() override { return false; }
-  bool HasFocus() override { return false; }
-  void SetElementsAlpha(unsigned char) override {}
-  void SetElementsParentVisible(int, int) override {}
-  int ReservedQuery34() override { return 0; }
 
  private:
   void Note(const std::string& what) { m_log->push_back(m_name + " " + what); }

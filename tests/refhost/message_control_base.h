@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zelvo/control_base.h"
+#include "null_control_base.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
 
@@ -21,7 +21,7 @@ struct DeliveredMessage {
   int x, y;        // entry 2, sign-extended
 };
 
-class CMessageControlBase final : public IControlBase {
+class CMessageControlBase final : public CNullControlBase {
  public:
   CMessageControlBase(const char* name, std::vector<DeliveredMessage>* log)
       : m_name(name), m_log(log) {}
@@ -40,41 +40,8 @@ class CMessageControlBase final : public IControlBase {
     return answer;
   }
 
-  void SetOwner(IVisualControl*, IPeerWindow*, int) override {}
-  void SetContainer(IElementContainer*, IUpdateTracker*) override {}
-  IElementContainer* GetContainer() override { return nullptr; }
-  IUpdateTracker* GetTracker() override { return nullptr; }
   // The world must not ask: every element's own hit test answers 0.
   int HitTestElements(int, int) override { return 0; }
-  void AttachToContainer(const RECT*) override {}
-  void MoveInContainer(const RECT*) override {}
-  void FadeTo(int, unsigned) override {}
-  void ClearElements() override {}
-  int GetElementCount() override { return 0; }
-  IVisualElement* GetFirstNormalElement() override { return nullptr; }
-  IVisualElement* GetLastNormalElement() override { return nullptr; }
-  IVisualElement* GetLastTopElement() override { return nullptr; }
-  IVisualElement* GetFirstTopElement() override { return nullptr; }
-  const char* GetTooltipText() override { return nullptr; }
-  int GetTooltipStyle() override { return 0; }
-  int GetTagValue() override { return 0; }
-  void SetFloating(int) override {}
-  int IsFloating() override { return 0; }
-  void UpdateClip() override {}
-  RECT* GetClipRect(RECT* out) override { return out; }
-  void OnRectChanged(const RECT*, const RECT*) override {}
-  int ReservedQuery23() override { return 0; }
-  bool GetStringSlot(int, char*, unsigned) override { return false; }
-  ILayer* GetLayer() override { return nullptr; }
-  int GetPercent() override { return -1; }
-  IPeerWindow* GetPeerWindow() override { return nullptr; }
-  int GetPeerData() override { return 0; }
-  int GetAuxValue() override { return 0; }
-  bool HasCapture() override { return false; }
-  bool HasFocus() override { return false; }
-  void SetElementsAlpha(unsigned char) override {}
-  void SetElementsParentVisible(int, int) override {}
-  int ReservedQuery34() override { return 0; }
 
  private:
   std::string m_name;

@@ -16,6 +16,7 @@
 #include "zelvo/host/element_owner.h"
 #include "refhost/render_surface.h"
 #include "refhost/reserved_surface_slots.h"
+#include "surface_ptr.h"
 #include "test_folder.h"
 #include "zwin/win32.h"
 
@@ -45,13 +46,6 @@ inline unsigned ToPixel(Rgba c) {
   return static_cast<unsigned>(c.r) | static_cast<unsigned>(c.g) << 8 |
          static_cast<unsigned>(c.b) << 16 | static_cast<unsigned>(c.a) << 24;
 }
-
-struct SurfaceDeleter {
-  void operator()(IRefHostSurface* surface) const {
-    if (surface != nullptr) surface->Destroy();
-  }
-};
-typedef std::unique_ptr<IRefHostSurface, SurfaceDeleter> SurfacePtr;
 
 // A surface made by the refhost objects linked into the test, filled with background.
 SurfacePtr NewSurface(int width, int height, Rgba background);

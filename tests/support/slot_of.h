@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+
+#include <gtest/gtest.h>
 
 namespace zelvo_test {
 
@@ -20,9 +23,30 @@ long SlotOf(PMF pmf) {
   return (raw.ptr & 1) ? static_cast<long>((raw.ptr - 1) / sizeof(void*)) : -1;
 }
 
+// One entry of a table of slots.
+struct NamedSlot {
+  const char* name;
+  long actual;
+  long expected;
+};
+
+template <class PMF>
+NamedSlot NamedSlotOf(const char* name, PMF pmf, long expected) {
+  return NamedSlot{name, SlotOf(pmf), expected};
+}
+
+// Every entry where the table puts it; each one that moved is named.
+inline void ExpectSlots(std::initializer_list<NamedSlot> slots) {
+  for (const NamedSlot& slot : slots) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
 }  // namespace zelvo_test
 
 // EXPECT_SLOT(IComponent, Release, 2);
 #define EXPECT_SLOT(Interface, Operation, slot)                  \
   EXPECT_EQ(::zelvo_test::SlotOf(&Interface::Operation), (slot)) \
       << #Interface "::" #Operation " must sit in slot " #slot
+
+// NAMED_SLOT(IComponent, Release, 2), an entry of an ExpectSlots table.
+#define NAMED_SLOT(Interface, Operation, slot) \
+  ::zelvo_test::NamedSlotOf(#Interface "::" #Operation, &Interface::Operation, slot)

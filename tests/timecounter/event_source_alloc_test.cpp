@@ -1,42 +1,13 @@
 // What one notification allocates: nothing for a few listeners, so that a timer
-// tick that notifies stays off the heap, and one block for many. This program
-// replaces the global allocation functions to count, so it runs on its own.
+// tick that notifies stays off the heap, and one block for many.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "debug_capture.h"
 #include "listener_probe.h"
-
-namespace {
-
-bool g_bCounting = false;
-int g_nAllocations = 0;
-
-void* Allocate(std::size_t size) {
-  if (g_bCounting) ++g_nAllocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace zelvo_test {
 namespace {
@@ -61,15 +32,14 @@ TEST_P(NotificationAllocationTest, OnlyMoreListenersThanFitInPlaceTakeOneBlock) 
   std::vector<CountingListener> listeners(static_cast<size_t>(count));
   for (CountingListener& listener : listeners) probe->Advise(AsEventListener(&listener), 1);
 
-  g_nAllocations = 0;
-  g_bCounting = true;
-  const int called = probe->Notify(2, 1);
-  g_bCounting = false;
+  int called = 0;
+  const int allocations =
+      CountAllocations([&] { called = probe->Notify(2, 1); }, AllocationOrigin::kAnywhere);
 
   EXPECT_EQ(called, count);
   const int expected =
       static_cast<size_t>(count) > zelvo_detail::CListenerSnapshot::kInPlace ? 1 : 0;
-  EXPECT_EQ(g_nAllocations, expected) << count << " listeners";
+  EXPECT_EQ(allocations, expected) << count << " listeners";
   int wrong = 0;
   for (const CountingListener& listener : listeners)
     wrong += listener.calls[0] != 0 || listener.calls[1] != 0 || listener.calls[2] != 1;

@@ -1,19 +1,10 @@
 // What a wheel's ticks and its painting allocate: nothing, through a whole run
-// with its rotations and both events. This program replaces the global
-// allocation functions to count, so it runs on its own, and it captures no
-// debugger output, since the capture itself would allocate for every tick's
-// line. Only the program's own code is counted: where the reference host's
-// module shares these functions (ELF), what it allocates is its business.
+// with its rotations and both events. It captures no debugger output, since the
+// capture itself would allocate for every tick's line. Only the program's own
+// code is counted, not the reference host's.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
-
-#ifndef _WIN32
-#include <dlfcn.h>
-#endif
-
+#include "alloc_counter.h"
 #include "controls/wheel_control.h"
 #include "frame/exports.h"
 #include "png_strip.h"
@@ -26,62 +17,12 @@
 #include "zelvo/component_cast.h"
 #include "zelvo/property_ids.h"
 
-namespace {
-
-bool g_bCounting = false;
-int g_nAllocations = 0;
-
-// Whether the caller lies in this program rather than in a loaded module.
-bool CalledFromHere(const void* caller) {
-#ifndef _WIN32
-  Dl_info own{}, from{};
-  static const int marker = 0;
-  if (dladdr(&marker, &own) == 0 || dladdr(caller, &from) == 0) return true;
-  return own.dli_fbase == from.dli_fbase;
-#else
-  (void)caller;
-  return true;
-#endif
-}
-
-__attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
-  if (g_bCounting && CalledFromHere(caller)) ++g_nAllocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size, __builtin_return_address(0));
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size, __builtin_return_address(0));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
 namespace zelvo_test {
 namespace {
 
 template <class Fn>
 int Count(Fn fn) {
-  g_nAllocations = 0;
-  g_bCounting = true;
-  fn();
-  g_bCounting = false;
-  return g_nAllocations;
+  return CountAllocations(fn, AllocationOrigin::kThisProgram);
 }
 
 TEST(WheelAllocation, AWholeRunsTicksAndPaintsAllocateNothing) {

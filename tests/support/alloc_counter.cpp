@@ -1,0 +1,76 @@
+#include "alloc_counter.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+bool g_bCounting = false;
+zelvo_test::AllocationOrigin g_origin = zelvo_test::AllocationOrigin::kAnywhere;
+int g_nAllocations = 0;
+
+// Whether the caller lies in this program rather than in a loaded module. A
+// Windows module has allocation functions of its own, so everything that
+// reaches these lies in the program.
+bool CalledFromHere(const void* caller) {
+#ifndef _WIN32
+  Dl_info own{}, from{};
+  static const int marker = 0;
+  if (dladdr(&marker, &own) == 0 || dladdr(caller, &from) == 0) return true;
+  return own.dli_fbase == from.dli_fbase;
+#else
+  (void)caller;
+  return true;
+#endif
+}
+
+// Not inlined, so that the return address each operator passes is its caller's.
+__attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
+  if (g_bCounting &&
+      (g_origin == zelvo_test::AllocationOrigin::kAnywhere || CalledFromHere(caller)))
+    ++g_nAllocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+}  // namespace
+
+namespace zelvo_test {
+
+void StartCountingAllocations(AllocationOrigin origin) {
+  g_nAllocations = 0;
+  g_origin = origin;
+  g_bCounting = true;
+}
+
+int StopCountingAllocations() {
+  g_bCounting = false;
+  return g_nAllocations;
+}
+
+}  // namespace zelvo_test
+
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return Allocate(size, __builtin_return_address(0));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

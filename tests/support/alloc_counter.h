@@ -1,0 +1,30 @@
+// Counts the allocations a piece of a test makes. Linking zelvo_alloc_counter
+// replaces the program's global allocation functions, so a program that links
+// it should hold only tests that count: nothing else then runs with them.
+#pragma once
+
+#include <utility>
+
+namespace zelvo_test {
+
+enum class AllocationOrigin {
+  kAnywhere,
+  // Only what the program's own code asks for. Where a loaded module shares
+  // the program's allocation functions (ELF), the reference host's drawing and
+  // bookkeeping are its business, not the code under test.
+  kThisProgram,
+};
+
+// Counting starts from zero; it does not nest.
+void StartCountingAllocations(AllocationOrigin origin);
+// The allocations since the start.
+int StopCountingAllocations();
+
+template <class Fn>
+int CountAllocations(Fn&& fn, AllocationOrigin origin = AllocationOrigin::kAnywhere) {
+  StartCountingAllocations(origin);
+  std::forward<Fn>(fn)();
+  return StopCountingAllocations();
+}
+
+}  // namespace zelvo_test

@@ -22,6 +22,7 @@
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/slot_grid.h"
+#include "zelvo/time_counter.h"
 #include "zelvo/visual_control.h"
 #include "zelvo/wheel_control.h"
 

@@ -8,6 +8,7 @@
 #include "components/host_item.h"
 #include "components/host_layer.h"
 #include "components/host_property_loader.h"
+#include "components/host_resource_loader.h"
 #include "components/plain_component.h"
 #include "components/property_set.h"
 #include "dialog/host_msgbox_window.h"
@@ -29,6 +30,8 @@ IComponent* CreateHostComponent(int componentId) {
       return (new CHostCompanion)->AsComponent();
     case ID_PROPERTY_LOADER:
       return (new CHostPropertyLoader)->AsComponent();
+    case ID_RESOURCE_LOADER:
+      return (new CHostResourceLoader)->AsComponent();
     case ID_ITEM_ELEMENT:
       return (new CHostItem)->AsComponent();
     case ID_GRID_LINES_ELEMENT:

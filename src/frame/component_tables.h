@@ -11,4 +11,5 @@ extern const ComponentTable g_cellGridTable;
 extern const ComponentTable g_numberControlTable;
 extern const ComponentTable g_numberDisplayTable;
 extern const ComponentTable g_slotGridTable;
+extern const ComponentTable g_timeCounterTable;
 extern const ComponentTable g_wheelControlTable;

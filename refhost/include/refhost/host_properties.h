@@ -8,7 +8,13 @@
 
 #include "refhost/render_surface.h"
 
-// Layer.
+// Layer. The resource loader (component 336) makes these from a picture
+// resource: its name is the host path of a PNG, whatever the section, and Load
+// sets REFHOST_PID_LAYER_IMAGE to it with REFHOST_PID_LAYER_FRAME 0, answering 1.
+// An empty name sets the empty picture, which takes the layer's away. A name
+// that names no readable file (or of 1024 characters or more) answers 0, is
+// reported on the debugger output and leaves the set untouched, so the layer
+// keeps what it shows.
 
 // string: host path of a PNG picture (frames side by side, "name@N.png" has N);
 // an empty string takes the picture away.

@@ -55,14 +55,10 @@ class CardHandControlTest : public ControlWorldTest {
   // (-1: not given).
   ICardHandControl* PlacedControl(int left, int top, int width, int height, const char* list,
                                   int align = -1) {
-    ICardHandControl* control = NewControl();
-    if (control == nullptr) return nullptr;
     IPropertySet* set = PlacedSet(left, top, width, height);
     if (list != nullptr) set->SetString(PID_CARD_LIST, list);
     if (align >= 0) set->SetByte(PID_H_ALIGN, static_cast<unsigned char>(align));
-    control->ApplyProperties(set);
-    EXPECT_EQ(control->Create(0, nullptr), 1);
-    return control;
+    return Created(NewControl(), set);
   }
   std::vector<Card> Cards(ICardHandControl* control) {
     std::vector<Card> cards(64);

@@ -59,15 +59,11 @@ class NumberControlTest : public ControlWorldTest {
   // with frames of digitWidth x digitHeight, aligned by align (-1: not given).
   INumberControl* PlacedControl(int left, int top, int width, int height, int value, int digitWidth,
                                 int digitHeight, int align) {
-    INumberControl* control = NewControl();
-    if (control == nullptr) return nullptr;
     IPropertySet* set = PlacedSet(left, top, width, height);
     set->SetString(PID_NUMBER_IMAGE, Digits(digitWidth, digitHeight).c_str());
     set->SetInt(PID_NUMBER_VALUE, value);
     if (align >= 0) set->SetByte(PID_H_ALIGN, static_cast<unsigned char>(align));
-    control->ApplyProperties(set);
-    EXPECT_EQ(control->Create(0, nullptr), 1);
-    return control;
+    return Created(NewControl(), set);
   }
   RECT RectOf(int h) { return ElementRectOf(tree, h); }
 };

@@ -309,10 +309,8 @@ TEST_F(SlotGridItemTest, CreatingAndReleasingAGridGivesBackEveryHostComponent) {
   IPropertySet* set = GridSet({});
   set->SetString(PID_SLOTGRID_ITEMS, "0,a,1;3,b,2;5,c,3;");
   const int before = LiveHostComponents();
-  ISlotGridControl* grid = NewGrid();
+  ISlotGridControl* grid = Created(NewGrid(), set);
   ASSERT_NE(grid, nullptr);
-  grid->ApplyProperties(set);
-  ASSERT_EQ(grid->Create(0, nullptr), 1);
   Show(grid);
   ASSERT_EQ(grid->AddItem(6, "d", 4), 1);
   EXPECT_GT(LiveHostComponents(), before + 4);

@@ -84,13 +84,9 @@ class SlotGridTest : public ControlWorldTest {
   // A created grid of that shape at (10, 20), with the items of list (none
   // for null), applied before Create as a host does.
   ISlotGridControl* PlacedGrid(const SlotGridShape& shape, const char* list = nullptr) {
-    ISlotGridControl* grid = NewGrid();
-    if (grid == nullptr) return nullptr;
     IPropertySet* set = GridSet(shape);
     if (list != nullptr) set->SetString(PID_SLOTGRID_ITEMS, list);
-    grid->ApplyProperties(set);
-    EXPECT_EQ(grid->Create(0, nullptr), 1);
-    return grid;
+    return Created(NewGrid(), set);
   }
   // A mouse message straight to the grid's control base, the point packed as a
   // window message packs it.

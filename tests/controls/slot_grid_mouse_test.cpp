@@ -141,12 +141,10 @@ TEST_F(SlotGridMouseTest, CoordinatesAreSignExtendedFrom16Bits) {
 }
 
 TEST_F(SlotGridMouseTest, PastTheHoverLimitTheHighlightMovesButHidesAndNothingIsSent) {
-  ISlotGridControl* grid = NewGrid();
-  ASSERT_NE(grid, nullptr);
   IPropertySet* set = GridSet({});
   set->SetInt(PID_SLOTGRID_HOVER_LIMIT, 3);
-  grid->ApplyProperties(set);
-  ASSERT_EQ(grid->Create(0, nullptr), 1);
+  ISlotGridControl* grid = Created(NewGrid(), set);
+  ASSERT_NE(grid, nullptr);
   Show(grid);
   TakeEvents();
   Move(grid, 100, 1);
@@ -162,12 +160,10 @@ TEST_F(SlotGridMouseTest, PastTheHoverLimitTheHighlightMovesButHidesAndNothingIs
 }
 
 TEST_F(SlotGridMouseTest, WithTheHighlightSwitchedOffItStaysHiddenButHoversAreSent) {
-  ISlotGridControl* grid = NewGrid();
-  ASSERT_NE(grid, nullptr);
   IPropertySet* set = GridSet({});
   set->SetInt(PID_SLOTGRID_HIGHLIGHT, 0);
-  grid->ApplyProperties(set);
-  ASSERT_EQ(grid->Create(0, nullptr), 1);
+  ISlotGridControl* grid = Created(NewGrid(), set);
+  ASSERT_NE(grid, nullptr);
   Show(grid);
   TakeEvents();
   Move(grid, 1, 1);
@@ -245,10 +241,8 @@ TEST_P(SlotGridReleaseTest, ReleasedFromItsOwnEventHandlerItGoesOnceTheMessageRe
   set->SetUInt(PID_ELEMENT_HOST, static_cast<unsigned>(reinterpret_cast<uintptr_t>(&releasing)));
   IPropertySet* message = NewSet();
   const int before = LiveHostComponents();
-  ISlotGridControl* grid = NewGrid();
+  ISlotGridControl* grid = Created(NewGrid(), set);
   ASSERT_NE(grid, nullptr);
-  grid->ApplyProperties(set);
-  ASSERT_EQ(grid->Create(0, nullptr), 1);
   Show(grid);
   IControlBase* base = host->GetControlBase(grid->GetHandle());
   ASSERT_NE(base, nullptr);

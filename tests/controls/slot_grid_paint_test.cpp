@@ -29,19 +29,15 @@ class SlotGridPaintTest : public SlotGridTest {
     shape.border = 2;
     shape.lineWidth = 2;
     const std::string item = WriteStripPng(m_folder, "item.png", 1, 10, 10, &SolidFramePixel);
-    ISlotGridControl* grid = NewGrid();
-    if (grid == nullptr) return nullptr;
     IPropertySet* set = GridSet(shape);
     set->SetUInt(REFHOST_PID_DECORATION_FILL_COLOR, kBackground);
     set->SetUInt(REFHOST_PID_GRID_LINE_COLOR, kLine);
     set->SetUInt(PID_SLOTGRID_HIGHLIGHT_PARAM, REFHOST_DECORATION_FILL);
     set->SetString(PID_SLOTGRID_ITEMS, ("0," + item + ",1;5," + item + ",2;").c_str());
-    grid->ApplyProperties(set);
-    EXPECT_EQ(grid->Create(0, nullptr), 1);
-    Show(grid);
+    ISlotGridControl* grid = Created(NewGrid(), set);
+    if (grid != nullptr) Show(grid);
     return grid;
   }
-  SurfacePtr NewSurface() { return SurfacePtr(m_client->CreateSurface(kWorldWidth, kWorldHeight)); }
 
   // The pixels at (x, y) from the grid's corner at (left, top).
   void ExpectGridPixels(IRefHostSurface* surface, int left, int top) {
@@ -78,7 +74,7 @@ TEST_F(SlotGridPaintTest, DrawPaintsEveryItemInItsCellAndTheHighlightOverTheHove
   ASSERT_NE(grid, nullptr);
   Move(grid, 20, 20);
   ASSERT_EQ(Object(grid).GetHoverIndex(), 4);
-  SurfacePtr surface = NewSurface();
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_NE(surface, nullptr);
   grid->Draw(surface.get(), 50, 60);
   ExpectGridPixels(surface.get(), 50, 60);
@@ -88,7 +84,7 @@ TEST_F(SlotGridPaintTest, TheWorldPaintsTheSameThroughTheContainer) {
   ISlotGridControl* grid = PaintedGrid();
   ASSERT_NE(grid, nullptr);
   Move(grid, 20, 20);
-  SurfacePtr surface = NewSurface();
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_NE(surface, nullptr);
   world->InvalidateWindow(nullptr);
   ASSERT_GT(world->Paint(surface.get()), 0);
@@ -98,7 +94,7 @@ TEST_F(SlotGridPaintTest, TheWorldPaintsTheSameThroughTheContainer) {
 TEST_F(SlotGridPaintTest, WithNothingHoveredNoHighlightIsDrawn) {
   ISlotGridControl* grid = PaintedGrid();
   ASSERT_NE(grid, nullptr);
-  SurfacePtr surface = NewSurface();
+  SurfacePtr surface = NewSurface(kWorldWidth, kWorldHeight);
   ASSERT_NE(surface, nullptr);
   grid->Draw(surface.get(), 0, 0);
   EXPECT_EQ(surface->GetPixel(4, 4), SolidFrameColour(0));

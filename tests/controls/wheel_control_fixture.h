@@ -62,13 +62,9 @@ class WheelControlTest : public ControlWorldTest {
   // A created wheel at (10, 10) with a picture of `frames` frames (none for 0),
   // with the default timings.
   IWheelControl* PlacedWheel(int frames, int width = 40, int height = 30) {
-    IWheelControl* wheel = NewWheel();
-    if (wheel == nullptr) return nullptr;
     IPropertySet* set = PlacedSet(10, 10, width, height);
     if (frames > 0) set->SetString(PID_WHEEL_IMAGE, Picture(frames, width, height).c_str());
-    wheel->ApplyProperties(set);
-    EXPECT_EQ(wheel->Create(0, nullptr), 1);
-    return wheel;
+    return Created(NewWheel(), set);
   }
 
   // Moves the clock on and lets the world's timers run once.

@@ -327,7 +327,7 @@ TEST_F(WheelPictureTest, TwelveFramesShowTheFrameOfTheAngle) {
   Tick(11250);
   EXPECT_EQ(Object(wheel).GetCurrentFrame(), 6);
 
-  SurfacePtr surface(m_client->CreateSurface(100, 100));
+  SurfacePtr surface = NewSurface(100, 100);
   ASSERT_NE(surface, nullptr);
   wheel->Draw(surface.get(), 0, 0);
   bool drawn = false;
@@ -362,7 +362,7 @@ TEST_F(WheelPictureTest, AtRestThePaintedPictureIsTurnedToTheRestAngle) {
   wheel->ApplyProperties(set);
   ASSERT_EQ(wheel->Create(0, nullptr), 1);
   Show(wheel);
-  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  SurfacePtr surface = NewSurface(200, 200);
   ASSERT_NE(surface, nullptr);
   world->InvalidateWindow(nullptr);
   ASSERT_GT(world->Paint(surface.get()), 0);
@@ -383,7 +383,7 @@ TEST_F(WheelPictureTest, AtRestTwelveFramesPaintTheFrameOfTheRestAngle) {
   Show(wheel);
   wheel->StartSpin();
   Tick(12750);
-  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  SurfacePtr surface = NewSurface(200, 200);
   ASSERT_NE(surface, nullptr);
   world->InvalidateWindow(nullptr);
   ASSERT_GT(world->Paint(surface.get()), 0);
@@ -527,7 +527,7 @@ TEST_F(WheelLifeTest, ReleasingGivesBackEveryHostComponentAndLeavesTheContainerE
   EXPECT_EQ(m_client->LiveCount(ID_PROPERTY_SET), sets + 1) << "only the placing set";
   EXPECT_EQ(m_client->LiveCount(-1), live + 1);
   // The world paints what is left without reaching the freed picture.
-  SurfacePtr surface(m_client->CreateSurface(200, 200));
+  SurfacePtr surface = NewSurface(200, 200);
   world->InvalidateWindow(nullptr);
   world->Paint(surface.get());
 }

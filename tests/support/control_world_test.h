@@ -99,6 +99,16 @@ class ControlWorldTest : public ::testing::Test {
     Forget(control);
     control->Release(0);
   }
+  // control given set's properties and then created, as a host makes one; null
+  // if it could not be created.
+  template <class T>
+  T* Created(T* control, IPropertySet* set) {
+    if (control == nullptr) return nullptr;
+    control->ApplyProperties(set);
+    const int created = control->Create(0, nullptr);
+    EXPECT_EQ(created, 1);
+    return created == 1 ? control : nullptr;
+  }
   // The control's elements shown in the world's container, as a window shows
   // its controls.
   template <class T>

@@ -1,20 +1,14 @@
 // What a time counter's ticks, notifications and painting allocate: nothing,
 // through whole runs in digits and in bar mode with both notifications to a
-// listener. This program replaces the global allocation functions to count, so
-// it runs on its own, and it captures no debugger output. Only the program's
-// own code is counted: where a loaded module shares these functions (ELF), what
-// the reference host or the built module's digit counter allocate is theirs.
+// listener. It captures no debugger output, since the capture itself would
+// allocate. Only the program's own code is counted, not the reference host's or
+// the built module's digit counter.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdlib>
 #include <memory>
-#include <new>
+#include <string>
 
-#ifndef _WIN32
-#include <dlfcn.h>
-#endif
-
+#include "alloc_counter.h"
 #include "frame/exports.h"
 #include "loaded_module.h"
 #include "png_strip.h"
@@ -29,62 +23,12 @@
 #include "zelvo/module_exports.h"
 #include "zelvo/property_ids.h"
 
-namespace {
-
-bool g_bCounting = false;
-int g_nAllocations = 0;
-
-// Whether the caller lies in this program rather than in a loaded module.
-bool CalledFromHere(const void* caller) {
-#ifndef _WIN32
-  Dl_info own{}, from{};
-  static const int marker = 0;
-  if (dladdr(&marker, &own) == 0 || dladdr(caller, &from) == 0) return true;
-  return own.dli_fbase == from.dli_fbase;
-#else
-  (void)caller;
-  return true;
-#endif
-}
-
-__attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
-  if (g_bCounting && CalledFromHere(caller)) ++g_nAllocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = Allocate(size, __builtin_return_address(0))) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size, __builtin_return_address(0));
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(size, __builtin_return_address(0));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
 namespace zelvo_test {
 namespace {
 
 template <class Fn>
 int Count(Fn fn) {
-  g_nAllocations = 0;
-  g_bCounting = true;
-  fn();
-  g_bCounting = false;
-  return g_nAllocations;
+  return CountAllocations(fn, AllocationOrigin::kThisProgram);
 }
 
 class QuietListener final : public ITimeCounterListener {

@@ -11,6 +11,7 @@
 #include "zelvo/card_hand_control.h"
 #include "zelvo/cards.h"
 #include "zelvo/cell_grid.h"
+#include "zelvo/color_grid_panel.h"
 #include "zelvo/component.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/component_ids.h"

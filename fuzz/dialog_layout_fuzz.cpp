@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CDialogLayout layout;
   CDialogLayoutProblem problem;
   if (!ParseDialogLayout(text, &layout, &problem)) {
-    if (problem.reason == nullptr || problem.nLine < 0 || static_cast<size_t>(problem.nLine) > lines)
+    if (problem.reason == nullptr || problem.nLine < 0 ||
+        static_cast<size_t>(problem.nLine) > lines)
       std::abort();
     if (layout.nWidth != 0 || !layout.children.empty()) std::abort();
     return 0;

@@ -19,6 +19,7 @@
 #include "zelvo/digit_counter.h"
 #include "zelvo/event_source.h"
 #include "zelvo/module_exports.h"
+#include "zelvo/msgbox.h"
 #include "zelvo/number_control.h"
 #include "zelvo/number_display.h"
 #include "zelvo/property_ids.h"

@@ -40,7 +40,7 @@ constexpr size_t kDialogMaxName = 63;
 constexpr size_t kDialogMaxText = 127;
 
 struct CDialogLayoutProblem {
-  int nLine = 0;  // 1 is the first; 0 for the file as a whole
+  int nLine = 0;                 // 1 is the first; 0 for the file as a whole
   const char* reason = nullptr;  // a static text
 };
 

@@ -56,14 +56,28 @@ CHostMsgBoxWindow::~CHostMsgBoxWindow() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-// The loop on the stack still reads the window; it ends first.
+// A pump, a delivery or the modal loop on the stack still reads the window: a
+// release from inside one ends the loop and waits for the outermost to return.
 void CHostMsgBoxWindow::Release(int bForce) {
-  if (m_bModal) {
+  if (m_nBusy > 0) {
     m_bReleasePending = 1;
     EndModalLoop(0);
     return;
   }
   THostComponent::Release(bForce);
+}
+
+bool CHostMsgBoxWindow::Leave() {
+  if (--m_nBusy > 0 || !m_bReleasePending) return false;
+  THostComponent::Release(0);
+  return true;
+}
+
+int CHostMsgBoxWindow::RunTimers() {
+  ++m_nBusy;
+  const int calls = m_timers.Run();
+  Leave();
+  return calls;
 }
 
 int CHostMsgBoxWindow::Load(int argument) {
@@ -97,8 +111,9 @@ int CHostMsgBoxWindow::LoadLayout(int argument, const char* how) {
   }
   CDialogLayout layout;
   CDialogLayoutProblem problem;
-  if (!ParseDialogLayout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                         &layout, &problem)) {
+  if (!ParseDialogLayout(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &layout,
+          &problem)) {
     if (problem.nLine > 0)
       SendLine("[RefHost] %s (%d): dialog layout %s, line %d: %s\n", how, argument, path,
                problem.nLine, problem.reason);
@@ -113,8 +128,9 @@ int CHostMsgBoxWindow::LoadLayout(int argument, const char* how) {
 void CHostMsgBoxWindow::Build(const CDialogLayout& layout) {
   m_pDialog = std::make_unique<CDialogNode>();
   CDialogNodeState& dialog = m_pDialog->State();
-  dialog = CDialogNodeState{this, REFHOST_DIALOG_HANDLE, "", RECT{0, 0, layout.nWidth, layout.nHeight},
-                            1, 0, 0, layout.strTitle};
+  dialog = CDialogNodeState{
+      this, REFHOST_DIALOG_HANDLE, "", RECT{0, 0, layout.nWidth, layout.nHeight}, 1, 0,
+      0,    layout.strTitle};
   int h = REFHOST_DIALOG_HANDLE;
   for (const CDialogNodeLayout& child : layout.children) {
     CDialogNodeState state{this, ++h, child.strName, child.rc, 1, 0, 0, child.strText};
@@ -189,7 +205,8 @@ int CHostMsgBoxWindow::GetRecord(int index, RefHostDialogRecord* out) {
 int CHostMsgBoxWindow::GetNodeText(int h, char* buffer, int size) {
   const CDialogNodeState* state = StateOf(h);
   if (state == nullptr) return -1;
-  if (buffer != nullptr && size > 0) CopyText(buffer, static_cast<size_t>(size), state->strText.c_str());
+  if (buffer != nullptr && size > 0)
+    CopyText(buffer, static_cast<size_t>(size), state->strText.c_str());
   return static_cast<int>(state->strText.size());
 }
 
@@ -209,8 +226,10 @@ int CHostMsgBoxWindow::SendNodeEvent(int h, int eventId) {
   IControlEventSink* sink = found->second;
   CHostPropertySet* event = new CHostPropertySet;
   event->SetInt(PID_EVENT_ID, eventId);
+  ++m_nBusy;
   sink->OnEvent(h, event);
   event->Release(0);
+  Leave();
   return 1;
 }
 
@@ -258,6 +277,7 @@ int CHostMsgBoxWindow::RunModalLoop() {
     return 0;
   }
   Note(REFHOST_DIALOG_RUN_MODAL, REFHOST_DIALOG_HANDLE, 0, nullptr, nullptr);
+  ++m_nBusy;
   m_bModal = 1;
   m_bEnded = 0;
   m_nResult = 0;
@@ -272,7 +292,8 @@ int CHostMsgBoxWindow::RunModalLoop() {
     m_pDriver->OnModalTurn(this, elapsed);
     if (m_bEnded) break;
     if (elapsed >= m_nLimit) {
-      SendLine("[RefHost] RunModal: the loop passed its limit of %d ms and ends with 0\n", m_nLimit);
+      SendLine("[RefHost] RunModal: the loop passed its limit of %d ms and ends with 0\n",
+               m_nLimit);
       m_nResult = 0;
       break;
     }
@@ -285,7 +306,7 @@ int CHostMsgBoxWindow::RunModalLoop() {
   const int result = m_nResult;
   m_pDialog->State().bVisible = 0;
   Note(REFHOST_DIALOG_MODAL_END, REFHOST_DIALOG_HANDLE, result, nullptr, nullptr);
-  if (m_bReleasePending) THostComponent::Release(0);
+  Leave();
   return result;
 }
 
@@ -303,7 +324,8 @@ int CHostMsgBoxWindow::Paint(IRefHostSurface* surface, int x, int y) {
   const int oy = y + dialog.rc.top;
   const RECT face{ox, oy, x + dialog.rc.right, y + dialog.rc.bottom};
   surface->FillRect(&face, REFHOST_DIALOG_FACE, 255);
-  RECT title{face.left, face.top, face.right, std::min(face.bottom, face.top + REFHOST_DIALOG_TITLE_HEIGHT)};
+  RECT title{face.left, face.top, face.right,
+             std::min(face.bottom, face.top + REFHOST_DIALOG_TITLE_HEIGHT)};
   surface->FillRect(&title, REFHOST_DIALOG_TITLE, 255);
   if (const CDialogFont* font = CDialogFont::Shared())
     font->DrawLine(surface, dialog.strText.c_str(), title.left + 6,
@@ -325,7 +347,8 @@ void CHostMsgBoxWindow::PaintNode(IRefHostSurface* surface, const CDialogNodeSta
       if (font == nullptr) return;
       const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
       int lineTop = box.top + 3;
-      for (const char* line = node.strText.c_str(); lineTop < box.bottom; lineTop += font->LineHeight()) {
+      for (const char* line = node.strText.c_str(); lineTop < box.bottom;
+           lineTop += font->LineHeight()) {
         font->DrawLine(surface, line, box.left + 4, lineTop, &inside);
         line = std::strchr(line, '\n');
         if (line == nullptr) break;

@@ -64,7 +64,7 @@ class CHostMsgBoxWindow final : public THostComponent<CHostMsgBoxWindow, IRefHos
   void SetModalDriver(IRefHostModalDriver* driver) override { m_pDriver = driver; }
   void SetModalStep(int ms) override { m_nStep = ms < 1 ? 1 : ms; }
   void SetModalLimit(int ms) override { m_nLimit = ms < 0 ? 0 : ms; }
-  int RunTimers() override { return m_timers.Run(); }
+  int RunTimers() override;
   int GetTimerSinkCount() override { return m_timers.SinkCount(); }
   int GetTimerCount() override { return m_timers.TimerCount(); }
   int Paint(IRefHostSurface* surface, int x, int y) override;
@@ -86,6 +86,8 @@ class CHostMsgBoxWindow final : public THostComponent<CHostMsgBoxWindow, IRefHos
     int done;
   };
 
+  // Ends a call during which the window may be released; true when it went.
+  bool Leave();
   int LoadLayout(int argument, const char* how);
   void Build(const CDialogLayout& layout);
   CDialogNodeState* StateOf(int h);
@@ -115,4 +117,6 @@ class CHostMsgBoxWindow final : public THostComponent<CHostMsgBoxWindow, IRefHos
   int m_bEnded = 0;
   int m_nResult = 0;
   int m_bReleasePending = 0;
+  // Calls under way that read the window after the module's code ran.
+  int m_nBusy = 0;
 };

@@ -13,7 +13,7 @@ int TrueTypeBake(const unsigned char* font, float pixelHeight, unsigned char* co
   if (stbtt_BakeFontBitmap(font, 0, pixelHeight, coverage, side, side, first, count, baked) <= 0)
     return 0;
   for (int i = 0; i < count; ++i)
-    glyphs[i] = TrueTypeBakedGlyph{baked[i].x0, baked[i].y0, baked[i].x1,  baked[i].y1,
+    glyphs[i] = TrueTypeBakedGlyph{baked[i].x0,   baked[i].y0,   baked[i].x1,      baked[i].y1,
                                    baked[i].xoff, baked[i].yoff, baked[i].xadvance};
   stbtt_fontinfo info;
   if (!stbtt_InitFont(&info, font, stbtt_GetFontOffsetForIndex(font, 0))) return 0;

@@ -9,6 +9,7 @@ extern const ComponentTable g_cardHandTable;
 extern const ComponentTable g_cardHandControlTable;
 extern const ComponentTable g_cellGridTable;
 extern const ComponentTable g_colorGridPanelTable;
+extern const ComponentTable g_msgBoxTable;
 extern const ComponentTable g_numberControlTable;
 extern const ComponentTable g_numberDisplayTable;
 extern const ComponentTable g_slotGridTable;

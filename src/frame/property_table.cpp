@@ -7,8 +7,8 @@ namespace {
 // Component ID order.
 const ComponentTable* const kTables[] = {
     &g_timeCounterTable,   &g_digitCounterTable, &g_cardHandControlTable, &g_cardHandTable,
-    &g_slotGridTable,      &g_cellGridTable,     &g_colorGridPanelTable,  &g_numberControlTable,
-    &g_numberDisplayTable, &g_wheelControlTable,
+    &g_slotGridTable,      &g_cellGridTable,     &g_colorGridPanelTable,  &g_msgBoxTable,
+    &g_numberControlTable, &g_numberDisplayTable, &g_wheelControlTable,
 };
 
 }  // namespace

@@ -224,7 +224,8 @@ TEST(ElementPropertyTables, OneTableForEachElementInComponentIdOrder) {
   const ComponentTable* const* tables = AllComponentTables(&count);
   std::vector<int> actual;
   for (int i = 0; i < count; ++i)
-    if (CommonPropertyRows(*tables[i], nullptr) == nullptr)
+    // The message box is neither: it reads no properties and draws nothing.
+    if (CommonPropertyRows(*tables[i], nullptr) == nullptr && tables[i]->componentId != ID_MSGBOX)
       actual.push_back(tables[i]->componentId);
   std::vector<int> expected;
   for (const Subject& subject : kSubjects) expected.push_back(subject.componentId);

@@ -182,7 +182,7 @@ struct LoadFailure {
   const char* name;
   const char* content;  // null: no file at the configured path
   bool configure;
-  const char* line;     // what the debugger output must hold
+  const char* line;  // what the debugger output must hold
 };
 
 class MsgBoxWindowLoadFailures : public MsgBoxWindowTest,
@@ -284,7 +284,9 @@ TEST_F(MsgBoxWindowTest, TheModalLoopRunsScriptAndTimersOnTheHostClockUntilEndMo
   timers->SetTimer(1000, 0);
   ClockDriver driver(&clock);
   int visibleInLoop = -1;
-  driver.onTurn = [&](IRefHostMsgBoxWindow* w, int) { visibleInLoop = w->IsNodeVisible(REFHOST_DIALOG_HANDLE); };
+  driver.onTurn = [&](IRefHostMsgBoxWindow* w, int) {
+    visibleInLoop = w->IsNodeVisible(REFHOST_DIALOG_HANDLE);
+  };
   window->SetModalDriver(&driver);
   window->ScriptClick(1500, window->FindChild("QvMsgBoxBtnOK"));
   window->ScriptClick(2500, cancel);
@@ -344,6 +346,42 @@ TEST_F(MsgBoxWindowTest, AWindowReleasedInsideItsLoopEndsItAndGoesAfterwards) {
   EXPECT_EQ(dialog->RunModal(), 0);
   EXPECT_EQ(windowCount(), 0);
   EXPECT_EQ(liveCount(186), 0);
+}
+
+TEST_F(MsgBoxWindowTest, AWindowReleasedByASinkGoesWhenThePumpOrTheDeliveryReturns) {
+  TestClock clock(0, {kRefHostModuleFile});
+  ASSERT_EQ(window->Load(kArgument), 1);
+  struct Releaser : ITimerSink {
+    int IsTimerSinkAlive() override { return 1; }
+    int OnTimer() override { return 1; }
+    int OnTimerElapsed(int, int) override {
+      ++calls;
+      if (target != nullptr) target->Release(0);
+      target = nullptr;
+      return 1;
+    }
+    IComponent* target = nullptr;
+    int calls = 0;
+  } first, second;
+  first.target = window;
+  ITimerSinkRegistry* registry = SinkRegistryOf(window->GetTimerService(1));
+  registry->Start(&first, 0);
+  registry->Start(&second, 0);
+  window->GetTimerService(1)->SetTimer(100, 0);
+  clock.Advance(100);
+  // Both sinks tick and both hear the timer: the pump goes on after the release.
+  EXPECT_EQ(window->RunTimers(), 4);
+  EXPECT_EQ(second.calls, 1);
+  EXPECT_EQ(windowCount(), 0);
+  window = NewWindow();
+  ASSERT_EQ(window->Load(kArgument), 1);
+  EventLog sink;
+  sink.onEvent = [&](int) { window->Release(0); };
+  window->AdviseEvents(REFHOST_DIALOG_HANDLE, &sink);
+  EXPECT_EQ(window->Click(window->FindChild("QvMsgBoxBtnOK")), 1);
+  window = nullptr;
+  EXPECT_EQ(windowCount(), 0);
+  EXPECT_EQ(liveCount(282), 0);
 }
 
 TEST_F(MsgBoxWindowTest, TextOperationsChangeTheTextAndAreRecordedWithTheirTime) {

@@ -34,8 +34,9 @@
 //   without a driver, or nested inside another, RunModal answers 0 at once with
 //   such a line. EndModal outside the loop is recorded and answers 0. The loop
 //   hides the dialog when it ends.
-// - Release: a window released during its own modal loop ends the loop (0) and
-//   goes when RunModal has returned, so the loop never runs on a freed window.
+// - Release: a window released while it pumps its timers, delivers an event or
+//   runs its modal loop goes when the outermost of those calls has returned (a
+//   modal loop ends then with 0), so none of them runs on a freed window.
 #pragma once
 
 #include "refhost/refhost_api.h"
@@ -48,23 +49,23 @@ constexpr int REFHOST_DIALOG_TEXT = 128;
 
 // What the window and its nodes were asked, in order: h is the node, value
 // what the call was given (or answered, where said), text its text.
-constexpr int REFHOST_DIALOG_SET_TEXT = 1;       // SetText: text
-constexpr int REFHOST_DIALOG_APPEND_TEXT = 2;    // AppendText: text
-constexpr int REFHOST_DIALOG_CLEAR = 3;          // Clear
-constexpr int REFHOST_DIALOG_VISIBLE = 4;        // SetVisible: value
-constexpr int REFHOST_DIALOG_PREPARE = 5;        // Prepare
-constexpr int REFHOST_DIALOG_RUN_MODAL = 6;      // RunModal begins
-constexpr int REFHOST_DIALOG_MODAL_END = 7;      // RunModal returns: value = its answer
-constexpr int REFHOST_DIALOG_END_MODAL = 8;      // EndModal: value
-constexpr int REFHOST_DIALOG_ADVISE = 9;         // AdviseEvents: value 1 sink, 0 none
-constexpr int REFHOST_DIALOG_EVENT = 10;         // an event sent: value = its code
-constexpr int REFHOST_DIALOG_SET_RECT = 11;      // SetRect: rect
-constexpr int REFHOST_DIALOG_ALIGN_RECT = 12;    // AlignToRect: rect = ref, value = flags
-constexpr int REFHOST_DIALOG_ALIGN_CONTROL = 13; // AlignToControl: value = flags
-constexpr int REFHOST_DIALOG_BRING_TO_TOP = 14;  // BringToTop
-constexpr int REFHOST_DIALOG_USER_DATA = 15;     // SetUserData: value
-constexpr int REFHOST_DIALOG_NEGATED = 16;       // SetNegatedFlag: value as given
-constexpr int REFHOST_DIALOG_LOAD = 17;          // Load or LoadInto: value = the answer
+constexpr int REFHOST_DIALOG_SET_TEXT = 1;        // SetText: text
+constexpr int REFHOST_DIALOG_APPEND_TEXT = 2;     // AppendText: text
+constexpr int REFHOST_DIALOG_CLEAR = 3;           // Clear
+constexpr int REFHOST_DIALOG_VISIBLE = 4;         // SetVisible: value
+constexpr int REFHOST_DIALOG_PREPARE = 5;         // Prepare
+constexpr int REFHOST_DIALOG_RUN_MODAL = 6;       // RunModal begins
+constexpr int REFHOST_DIALOG_MODAL_END = 7;       // RunModal returns: value = its answer
+constexpr int REFHOST_DIALOG_END_MODAL = 8;       // EndModal: value
+constexpr int REFHOST_DIALOG_ADVISE = 9;          // AdviseEvents: value 1 sink, 0 none
+constexpr int REFHOST_DIALOG_EVENT = 10;          // an event sent: value = its code
+constexpr int REFHOST_DIALOG_SET_RECT = 11;       // SetRect: rect
+constexpr int REFHOST_DIALOG_ALIGN_RECT = 12;     // AlignToRect: rect = ref, value = flags
+constexpr int REFHOST_DIALOG_ALIGN_CONTROL = 13;  // AlignToControl: value = flags
+constexpr int REFHOST_DIALOG_BRING_TO_TOP = 14;   // BringToTop
+constexpr int REFHOST_DIALOG_USER_DATA = 15;      // SetUserData: value
+constexpr int REFHOST_DIALOG_NEGATED = 16;        // SetNegatedFlag: value as given
+constexpr int REFHOST_DIALOG_LOAD = 17;           // Load or LoadInto: value = the answer
 
 struct RefHostDialogRecord {
   int kind;  // REFHOST_DIALOG_*
@@ -111,17 +112,17 @@ struct IRefHostMsgBoxWindow : IMsgBoxWindow {
   // The modal loop's script: at atMs after RunModal began, Click (h), or with
   // h 0 EndModal (result) as the host would. Steps run in time order, those of
   // one time in the order scripted; each runs once. 0 when 64 steps are kept.
-  virtual int ScriptClick(int atMs, int h) = 0;             // 44
-  virtual int ScriptEndModal(int atMs, int result) = 0;     // 45
-  virtual void ClearScript() = 0;                           // 46
+  virtual int ScriptClick(int atMs, int h) = 0;                  // 44
+  virtual int ScriptEndModal(int atMs, int result) = 0;          // 45
+  virtual void ClearScript() = 0;                                // 46
   virtual void SetModalDriver(IRefHostModalDriver* driver) = 0;  // 47
-  virtual void SetModalStep(int ms) = 0;                    // 48
-  virtual void SetModalLimit(int ms) = 0;                   // 49
+  virtual void SetModalStep(int ms) = 0;                         // 48
+  virtual void SetModalLimit(int ms) = 0;                        // 49
 
   // Pumps the window's timer service once; answers how many calls it made.
-  virtual int RunTimers() = 0;         // 50
-  virtual int GetTimerSinkCount() = 0; // 51
-  virtual int GetTimerCount() = 0;     // 52
+  virtual int RunTimers() = 0;          // 50
+  virtual int GetTimerSinkCount() = 0;  // 51
+  virtual int GetTimerCount() = 0;      // 52
 
   // Paints the shown dialog with its children at the dialog's rectangle moved
   // by (x, y): face, frame, title bar and title, the texts in DejaVu Sans and

@@ -28,22 +28,15 @@ TEST(ModuleBinary, ExportsTheSevenEntryPointsByPlainName) {
     EXPECT_EQ(module.Export<void (*)()>(name), nullptr) << name << " must not be exported";
 }
 
-TEST(ModuleBinary, ListsItsComponentsInRegistrationOrder) {
+TEST(ModuleBinary, ListsAllElevenComponentsInRegistrationOrder) {
   LoadedModule module(kZelvoModuleFile);
   auto getIds = module.Export<PFN_GetComponentIDs>("GetComponentIDs");
   ASSERT_NE(getIds, nullptr);
-  int count = getIds(nullptr, 0);
-  ASSERT_GE(count, 0);
-  ASSERT_LE(count, static_cast<int>(kRegistrationOrder.size()));
-  std::vector<int> ids(count);
+  const int count = getIds(nullptr, 0);
+  ASSERT_EQ(count, static_cast<int>(kRegistrationOrder.size()));
+  std::vector<int> ids(static_cast<size_t>(count));
   EXPECT_EQ(getIds(ids.data(), static_cast<unsigned>(ids.size())), count);
-  // Every registered ID in the same relative order as the full list.
-  auto next = kRegistrationOrder.begin();
-  for (int id : ids) {
-    next = std::find(next, kRegistrationOrder.end(), id);
-    ASSERT_NE(next, kRegistrationOrder.end()) << id << " is out of order or unknown";
-    ++next;
-  }
+  EXPECT_EQ(ids, kRegistrationOrder);
 }
 
 TEST(ModuleBinary, StartsEmptyAndRefusesAnUnknownComponent) {

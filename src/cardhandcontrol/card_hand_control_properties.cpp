@@ -54,4 +54,5 @@ constinit const ComponentTable g_cardHandControlTable = {
     "pointers after the main interface, registers listeners, which the control never calls.",
     &ControlBasePropertyRows,
     ID_CARD_HAND,
+    static_cast<int>(2 * sizeof(void*)),
 };

@@ -49,6 +49,9 @@ struct ComponentTable {
   // The component the whole set is handed on to, which reads its own rows from
   // it (they are in its table); 0 for none.
   int handsSetTo = 0;
+  // IEventSource where it follows the data interface (the card hand control);
+  // 0 where it is the data interface itself or absent.
+  int eventSourceOffset = 0;
 };
 
 // The tables of every component, in component ID order; count through out.

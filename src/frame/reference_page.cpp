@@ -244,6 +244,9 @@ void RenderLayout(CPage& page, const ComponentTable& t) {
     if (t.dataInterface != nullptr)
       page.Line("| " + Decimal(t.dataInterfaceOffset) + " | " + Code(t.dataInterface) +
                 ", the data interface |");
+    if (t.eventSourceOffset != 0)
+      page.Line("| " + Decimal(t.eventSourceOffset) +
+                " | `IEventSource`, listener registration |");
     return;
   }
   page.Line("| 0 | " + Code(t.mainInterface) + ", the main interface |");

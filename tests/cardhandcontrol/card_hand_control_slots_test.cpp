@@ -37,6 +37,8 @@ TEST_F(CardHandControlLayoutTest, TheCardListAndListenerInterfacesFollowTheMainO
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->dataInterfaceOffset,
             reinterpret_cast<char*>(CardHandOf(control)) - reinterpret_cast<char*>(control));
+  EXPECT_EQ(table->eventSourceOffset,
+            reinterpret_cast<char*>(EventSourceOf(control)) - reinterpret_cast<char*>(control));
   EXPECT_EQ(CardHandOf(nullptr), nullptr);
 }
 

@@ -20,12 +20,8 @@ class ControlFadeTest : public AttachTest {
     ASSERT_NO_FATAL_FAILURE(AttachTest::SetUp());
     m_clock =
         std::make_unique<TestClock>(1000, std::initializer_list<const char*>{kRefHostModuleFile});
-#if defined(_WIN32)
     // The fade is linked into this program, which reads the tick count as well.
-    char program[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
-    ASSERT_TRUE(m_clock->Follow(program));
-#endif
+    ASSERT_TRUE(m_clock->FollowProgram());
     c = Made(nullptr, RECT{0, 0, 20, 10});
     top = Element(20, 10);
     c->extras = {{top, 0, 0, 1}};

@@ -34,12 +34,8 @@ class WheelControlTest : public ControlWorldTest {
     }
     m_clock =
         std::make_unique<TestClock>(start, std::initializer_list<const char*>{kRefHostModuleFile});
-#if defined(_WIN32)
     // The wheel is linked into this program, which reads the tick count as well.
-    char program[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
-    ASSERT_TRUE(m_clock->Follow(program));
-#endif
+    ASSERT_TRUE(m_clock->FollowProgram());
   }
 
   void TearDown() override {

@@ -29,6 +29,19 @@ bool TestClock::Follow(const char* module) {
   return false;
 }
 
+bool TestClock::FollowProgram() {
+#if defined(_WIN32)
+  char program[MAX_PATH] = {};
+  if (GetModuleFileNameA(nullptr, program, sizeof program) == 0) {
+    ADD_FAILURE() << "the program's own path is unknown";
+    return false;
+  }
+  return Follow(program);
+#else
+  return true;
+#endif
+}
+
 void TestClock::Advance(DWORD ms) { m_clock->Advance(ms); }
 
 DWORD TestClock::Now() const { return m_clock->Now(); }

@@ -33,6 +33,10 @@ class TestClock {
   // made. False, with a test failure, when it is not loaded or cannot be steered. A
   // module that does not import GetTickCount reads no tick count and follows as is.
   bool Follow(const char* module);
+  // Makes this test program follow as well, for code linked into it that reads
+  // the tick count. Where the clock steers the whole process (Linux), it does
+  // already.
+  bool FollowProgram();
   // Moves the clock on by `ms`; past 2^32 it wraps to 0 as the real count does.
   void Advance(DWORD ms);
   // What GetTickCount answers in the steered modules now.

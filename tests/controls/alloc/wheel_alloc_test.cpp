@@ -43,11 +43,7 @@ TEST(WheelAllocation, AWholeRunsTicksAndPaintsAllocateNothing) {
   world->SetTimerInterval(0);
   {
     TestClock clock(1000, {kRefHostModuleFile});
-#if defined(_WIN32)
-    char program[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
-    ASSERT_TRUE(clock.Follow(program));
-#endif
+    ASSERT_TRUE(clock.FollowProgram());
     IComponent* component = CreateComponent(ID_WHEEL, 0);
     IWheelControl* wheel = ComponentAs<IWheelControl>(component);
     IPropertySet* set = InterfaceFromComponent<IPropertySet>(client->CreateComponent(282, 0));

@@ -5,25 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "components/text_lines.h"
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The next blank-separated field, taken off s.
-std::string_view Field(std::string_view* s) {
-  *s = Trim(*s);
-  size_t end = 0;
-  while (end < s->size() && !IsBlank((*s)[end])) ++end;
-  std::string_view field = s->substr(0, end);
-  s->remove_prefix(end);
-  return field;
-}
+using text_lines::NextField;
+using text_lines::Trim;
 
 // Nothing, or a comment, after a value.
 bool OnlyComment(std::string_view rest) {
@@ -123,11 +110,11 @@ const char* ReadQuoted(std::string_view s, std::string* out, std::string_view* r
 const char* ParseLine(std::string_view line, CPropertyFileEntry* entry) {
   std::string_view rest = line;
   uint32_t id = 0;
-  if (!ReadUnsigned(Field(&rest), UINT32_MAX, &id)) return "bad id";
+  if (!ReadUnsigned(NextField(&rest), UINT32_MAX, &id)) return "bad id";
   entry->nId = static_cast<int>(id);
-  std::string_view type = Field(&rest);
+  std::string_view type = NextField(&rest);
   if (type.empty()) return "missing type";
-  std::string_view value = Field(&rest);
+  std::string_view value = NextField(&rest);
   bool ok = true;
   if (type == "string") {
     entry->type = kPropertyString;
@@ -168,14 +155,11 @@ const char* ParseLine(std::string_view line, CPropertyFileEntry* entry) {
 
 CPropertyFile ParsePropertyFile(std::string_view text) {
   CPropertyFile file;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text_lines::SkipByteOrderMark(&text);
   int number = 0;
   while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::string_view line = text_lines::NextLine(&text);
     ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find('\0') != std::string_view::npos) {
       file.problems.push_back({number, "NUL byte"});
       continue;

@@ -2,25 +2,12 @@
 
 #include <cstdint>
 
+#include "components/text_lines.h"
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The next field, or empty at the end of the line.
-std::string_view NextField(std::string_view* rest) {
-  *rest = Trim(*rest);
-  size_t end = 0;
-  while (end < rest->size() && !IsBlank((*rest)[end])) ++end;
-  std::string_view field = rest->substr(0, end);
-  rest->remove_prefix(end);
-  return field;
-}
+using text_lines::NextField;
+using text_lines::Trim;
 
 // Decimal 0..kDialogMaxSide only: layouts have no use for signs or hex.
 bool ParseCoordinate(std::string_view field, int* out) {
@@ -106,15 +93,12 @@ struct CLineParser {
 }  // namespace
 
 bool ParseDialogLayout(std::string_view text, CDialogLayout* out, CDialogLayoutProblem* problem) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text_lines::SkipByteOrderMark(&text);
   CLineParser parser;
   int line = 0;
   while (!text.empty()) {
     ++line;
-    size_t end = text.find('\n');
-    std::string_view row = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    std::string_view row = text_lines::NextLine(&text);
     if (row.find('\0') != std::string_view::npos) {
       parser.Fail("a NUL byte");
     } else {

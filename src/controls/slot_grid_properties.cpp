@@ -55,16 +55,8 @@ constexpr EventRow kOwnEvents[] = {
     {EVT_SLOTGRID_LEAVE, "EVT_SLOTGRID_LEAVE", "The mouse left the control; no properties."},
 };
 
-template <std::size_t A, std::size_t B>
-constexpr std::array<EventRow, A + B> Joined(const EventRow (&a)[A], const EventRow (&b)[B]) {
-  std::array<EventRow, A + B> rows{};
-  for (std::size_t i = 0; i < A; ++i) rows[i] = a[i];
-  for (std::size_t i = 0; i < B; ++i) rows[A + i] = b[i];
-  return rows;
-}
-
 // The events every control sends come first.
-constexpr auto kEvents = Joined(kControlEventRows, kOwnEvents);
+constexpr auto kEvents = WithControlEvents(kOwnEvents);
 
 }  // namespace
 

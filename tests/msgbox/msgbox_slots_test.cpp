@@ -10,46 +10,50 @@ namespace zelvo_test {
 namespace {
 
 TEST(MsgBoxSlots, IMsgBox) {
-  EXPECT_SLOT(IMsgBox, GetComponentID, 0);
-  EXPECT_SLOT(IMsgBox, SetAutoRelease, 4);
-  EXPECT_SLOT(IMsgBox, Create, 5);
-  EXPECT_SLOT(IMsgBox, CreateInWindow, 6);
-  EXPECT_SLOT(IMsgBox, SetText, 7);
-  EXPECT_SLOT(IMsgBox, SetCountdown, 8);
-  EXPECT_SLOT(IMsgBox, DoModal, 9);
-  EXPECT_SLOT(IMsgBox, Show, 10);
-  EXPECT_SLOT(IMsgBox, PrepareDialog, 11);
-  EXPECT_SLOT(IMsgBox, GetRect, 12);
-  EXPECT_SLOT(IMsgBox, AlignToRect, 13);
-  EXPECT_SLOT(IMsgBox, AlignToControl, 14);
-  EXPECT_SLOT(IMsgBox, SetRect, 15);
-  EXPECT_SLOT(IMsgBox, BringToTop, 16);
-  EXPECT_SLOT(IMsgBox, SetUserData, 17);
-  EXPECT_SLOT(IMsgBox, GetUserData, 18);
-  EXPECT_SLOT(IMsgBox, SetNegatedFlag, 19);
-  EXPECT_SLOT(IMsgBox, Uninitialise, 20);
-  EXPECT_SLOT(IMsgBox, GetConfigPath, 21);
+  ExpectSlots({
+      NAMED_SLOT(IMsgBox, GetComponentID, 0),
+      NAMED_SLOT(IMsgBox, SetAutoRelease, 4),
+      NAMED_SLOT(IMsgBox, Create, 5),
+      NAMED_SLOT(IMsgBox, CreateInWindow, 6),
+      NAMED_SLOT(IMsgBox, SetText, 7),
+      NAMED_SLOT(IMsgBox, SetCountdown, 8),
+      NAMED_SLOT(IMsgBox, DoModal, 9),
+      NAMED_SLOT(IMsgBox, Show, 10),
+      NAMED_SLOT(IMsgBox, PrepareDialog, 11),
+      NAMED_SLOT(IMsgBox, GetRect, 12),
+      NAMED_SLOT(IMsgBox, AlignToRect, 13),
+      NAMED_SLOT(IMsgBox, AlignToControl, 14),
+      NAMED_SLOT(IMsgBox, SetRect, 15),
+      NAMED_SLOT(IMsgBox, BringToTop, 16),
+      NAMED_SLOT(IMsgBox, SetUserData, 17),
+      NAMED_SLOT(IMsgBox, GetUserData, 18),
+      NAMED_SLOT(IMsgBox, SetNegatedFlag, 19),
+      NAMED_SLOT(IMsgBox, Uninitialise, 20),
+      NAMED_SLOT(IMsgBox, GetConfigPath, 21),
+  });
   EXPECT_EQ(sizeof(IMsgBox), sizeof(void*));
 }
 
 TEST(MsgBoxSlots, TheHostObjectsTheBoxCalls) {
-  EXPECT_SLOT(IMsgBoxWindow, Load, 5);
-  EXPECT_SLOT(IMsgBoxWindow, LoadInto, 6);
-  EXPECT_SLOT(IMsgBoxWindow, FindChild, 21);
-  EXPECT_SLOT(IMsgBoxWindow, GetChild, 23);
-  EXPECT_SLOT(IMsgBoxWindow, GetDialog, 24);
-  EXPECT_SLOT(IMsgBoxWindow, AdviseEvents, 27);
-  EXPECT_SLOT(IMsgBoxWindow, GetTimerService, 35);
-  EXPECT_SLOT(IHostDialog, Prepare, 40);
-  EXPECT_SLOT(IHostDialog, RunModal, 44);
-  EXPECT_SLOT(IHostDialog, EndModal, 45);
-  EXPECT_SLOT(IHostStatic, SetText, 40);
-  EXPECT_SLOT(IHostRichEdit, AppendText, 42);
-  EXPECT_SLOT(IHostRichEdit, Clear, 43);
-  EXPECT_SLOT(IControlEventSink, OnEvent, 1);
-  EXPECT_SLOT(ITimerSink, OnTimerElapsed, 2);
-  EXPECT_SLOT(IRefHostMsgBoxWindow, GetRecordCount, 36);
-  EXPECT_SLOT(IRefHostMsgBoxWindow, Paint, 53);
+  ExpectSlots({
+      NAMED_SLOT(IMsgBoxWindow, Load, 5),
+      NAMED_SLOT(IMsgBoxWindow, LoadInto, 6),
+      NAMED_SLOT(IMsgBoxWindow, FindChild, 21),
+      NAMED_SLOT(IMsgBoxWindow, GetChild, 23),
+      NAMED_SLOT(IMsgBoxWindow, GetDialog, 24),
+      NAMED_SLOT(IMsgBoxWindow, AdviseEvents, 27),
+      NAMED_SLOT(IMsgBoxWindow, GetTimerService, 35),
+      NAMED_SLOT(IHostDialog, Prepare, 40),
+      NAMED_SLOT(IHostDialog, RunModal, 44),
+      NAMED_SLOT(IHostDialog, EndModal, 45),
+      NAMED_SLOT(IHostStatic, SetText, 40),
+      NAMED_SLOT(IHostRichEdit, AppendText, 42),
+      NAMED_SLOT(IHostRichEdit, Clear, 43),
+      NAMED_SLOT(IControlEventSink, OnEvent, 1),
+      NAMED_SLOT(ITimerSink, OnTimerElapsed, 2),
+      NAMED_SLOT(IRefHostMsgBoxWindow, GetRecordCount, 36),
+      NAMED_SLOT(IRefHostMsgBoxWindow, Paint, 53),
+  });
 }
 
 }  // namespace

@@ -27,4 +27,18 @@ int CountAllocations(Fn&& fn, AllocationOrigin origin = AllocationOrigin::kAnywh
   return StopCountingAllocations();
 }
 
+template <class Fn>
+int CountOwnAllocations(Fn&& fn) {
+  return CountAllocations(std::forward<Fn>(fn), AllocationOrigin::kThisProgram);
+}
+
+// 1 where the counter sees the program's own allocations: each counting test
+// checks it first, so that its zeros mean something.
+inline int CountOneOwnAllocation() {
+  return CountOwnAllocations([] {
+    int* volatile p = new int(1);
+    delete p;
+  });
+}
+
 }  // namespace zelvo_test

@@ -7,28 +7,16 @@
 // that the built module holds no digit counter any more.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "debug_capture.h"
-#include "frame/exports.h"
-#include "loaded_module.h"
+#include "control_world_test.h"
 #include "png_strip.h"
-#include "refhost/element_world.h"
-#include "refhost/refhost_client.h"
-#include "refhost/render_surface.h"
-#include "refhost_session.h"
 #include "test_clock.h"
-#include "test_folder.h"
 #include "timecounter/time_counter.h"
-#include "zelvo/component_cast.h"
-#include "zelvo/module_exports.h"
-#include "zelvo/property_ids.h"
 
 namespace zelvo_test {
 
@@ -59,7 +47,7 @@ class TimeListener final : public ITimeCounterListener {
   }
 };
 
-class TimeCounterTest : public ::testing::Test {
+class TimeCounterTest : public ControlWorldTest {
  protected:
   static constexpr DWORD kDefaultStart = 1000;
   static constexpr int kDigitSide = 4;
@@ -71,88 +59,38 @@ class TimeCounterTest : public ::testing::Test {
   void StartAt(DWORD start) {
     m_clock.reset();
     if (world == nullptr) {
-      ASSERT_NO_FATAL_FAILURE(m_session.Start(m_folder));
-      m_client = m_session.Client();
-      auto createWorld =
-          GetProcAs<PFN_RefHostCreateWorld>(m_session.Module(), "RefHostCreateWorld");
-      ASSERT_NE(createWorld, nullptr);
-      world = createWorld(200, 100);
-      ASSERT_NE(world, nullptr);
+      ASSERT_NO_FATAL_FAILURE(StartWorld(200, 100));
       world->SetTimerInterval(0);
-      m_module = std::make_unique<LoadedModule>(kZelvoModuleFile);
-      ASSERT_NE(m_module->Handle(), nullptr) << m_module->Path();
-      m_module->Export<PFN_SetDLLRegistry>("SetDLLRegistry")(m_folder.PathOf("Zelvo.ini").c_str());
-      ASSERT_GT(m_client->RegisterModule(m_module->Handle()), 0);
+      ASSERT_NO_FATAL_FAILURE(RouteToModule("a digit counter"));
       m_digitImage =
           WriteStripPng(m_folder, "digits@10.png", 10, kDigitSide, kDigitSide, &SolidFramePixel);
     }
     m_clock =
         std::make_unique<TestClock>(start, std::initializer_list<const char*>{kRefHostModuleFile});
-#if defined(_WIN32)
     // The counter is linked into this program, which reads the tick count as well.
-    char program[MAX_PATH] = {};
-    ASSERT_GT(GetModuleFileNameA(nullptr, program, sizeof program), 0u);
-    ASSERT_TRUE(m_clock->Follow(program));
-#endif
+    ASSERT_TRUE(m_clock->FollowProgram());
   }
 
   void TearDown() override {
-    for (IComponent* counter : m_counters)
-      if (counter != nullptr) counter->Release(0);
-    m_counters.clear();
-    for (IPropertySet* set : m_sets) set->Release(0);
-    m_sets.clear();
+    ReleaseHeld();
     m_clock.reset();
-    if (m_module != nullptr && m_module->Handle() != nullptr) {
-      auto canUnload = m_module->Export<PFN_ZelvoDllCanUnloadNow>("ZelvoDllCanUnloadNow");
-      EXPECT_EQ(canUnload(), 1) << "a digit counter outlived its time counter";
-      m_client->UnregisterModule(m_module->Handle());
-      m_module->Export<PFN_SetDLLRegistry>("SetDLLRegistry")(nullptr);
-    }
-    m_module.reset();
-    if (world != nullptr) world->Destroy();
-    m_session.Finish();
+    ControlWorldTest::TearDown();
   }
 
-  ITimeCounterCtrl* NewCounter() {
-    IComponent* component = CreateComponent(ID_TIME_COUNTER, 0);
-    EXPECT_NE(component, nullptr);
-    m_counters.push_back(component);
-    return ComponentAs<ITimeCounterCtrl>(component);
-  }
-  // For a counter that the test or a listener releases.
-  void Forget(ITimeCounterCtrl* counter) {
-    for (IComponent*& held : m_counters)
-      if (held == ComponentFromInterface(counter)) held = nullptr;
-  }
+  ITimeCounterCtrl* NewCounter() { return NewHeld<ITimeCounterCtrl>(ID_TIME_COUNTER); }
   static CTimeCounterCtrl& Object(ITimeCounterCtrl* counter) {
     return *static_cast<CTimeCounterCtrl*>(counter);
   }
 
-  IPropertySet* NewSet() {
-    IPropertySet* set = InterfaceFromComponent<IPropertySet>(m_client->CreateComponent(282, 0));
-    EXPECT_NE(set, nullptr);
-    if (set != nullptr) m_sets.push_back(set);
-    return set;
-  }
   // A created counter at (10, 10), width x height, with the world's host
   // objects and the digit pictures at (0, 0) without spacing.
   ITimeCounterCtrl* PlacedCounter(int width = 100, int height = 20) {
-    ITimeCounterCtrl* counter = NewCounter();
-    if (counter == nullptr) return nullptr;
-    IPropertySet* set = NewSet();
-    world->PutHostObjects(set, 0);
-    set->SetInt(PID_LEFT, 10);
-    set->SetInt(PID_TOP, 10);
-    set->SetInt(PID_WIDTH, width);
-    set->SetInt(PID_HEIGHT, height);
+    IPropertySet* set = PlacedSet(10, 10, width, height);
     set->SetString(PID_TIMER_DIGIT_IMAGE, m_digitImage.c_str());
     set->SetUInt(PID_TIMER_DIGIT_SPACING, 0);
     set->SetUInt(PID_TIMER_DIGIT_X, 0);
     set->SetUInt(PID_TIMER_DIGIT_Y, 0);
-    counter->ApplyProperties(set);
-    EXPECT_EQ(counter->Create(0, nullptr), 1);
-    return counter;
+    return Created(NewCounter(), set);
   }
   void Advise(ITimeCounterCtrl* counter, TimeListener* listener, int cookie = 1) {
     EventSourceOf(counter)->Advise(AsEventListener(listener), cookie);
@@ -170,11 +108,11 @@ class TimeCounterTest : public ::testing::Test {
     IDigitCounter* digits = Object(counter).GetDigits();
     const int positions = Object(counter).GetDigitCount();
     if (digits == nullptr || positions <= 0) return -1;
-    IRefHostSurface* surface = m_client->CreateSurface(positions * kDigitSide, kDigitSide);
+    SurfacePtr surface = NewSurface(positions * kDigitSide, kDigitSide);
     if (surface == nullptr) return -1;
     surface->Fill(0);
     const RECT all = {0, 0, positions * kDigitSide, kDigitSide};
-    digits->DrawClipped(surface, 0, 0, &all);
+    digits->DrawClipped(surface.get(), 0, 0, &all);
     long long value = 0;
     for (int i = 0; i < positions; ++i) {
       const unsigned pixel = surface->GetPixel(i * kDigitSide + 1, 1);
@@ -187,22 +125,13 @@ class TimeCounterTest : public ::testing::Test {
       }
       value = value * 10 + digit;
     }
-    surface->Destroy();
     return value;
   }
 
-  TestFolder m_folder;
-  DebugCapture m_capture;
-  RefHostSession m_session;
-  CRefHostClient* m_client = nullptr;
-  IRefHostWorld* world = nullptr;
   std::unique_ptr<TestClock> m_clock;
 
  private:
-  std::unique_ptr<LoadedModule> m_module;
   std::string m_digitImage;
-  std::vector<IComponent*> m_counters;
-  std::vector<IPropertySet*> m_sets;
 };
 
 }  // namespace zelvo_test

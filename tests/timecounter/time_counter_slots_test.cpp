@@ -9,55 +9,45 @@
 
 namespace {
 
-using zelvo_test::SlotOf;
-
-struct NamedSlot {
-  const char* name;
-  long actual;
-  long expected;
-};
-
-#define SLOT(Interface, Operation, slot) \
-  { #Interface "::" #Operation, SlotOf(&Interface::Operation), slot }
+using zelvo_test::ExpectSlots;
 
 TEST(TimeCounterSlots, ITimeCounterCtrlAddsFourteenOperationsThenTheTail) {
-  const NamedSlot slots[] = {
-      SLOT(ITimeCounterCtrl, GetComponentID, 0),
-      SLOT(ITimeCounterCtrl, Release, 2),
-      SLOT(ITimeCounterCtrl, Create, 5),
-      SLOT(ITimeCounterCtrl, Draw, 14),
-      SLOT(ITimeCounterCtrl, PostNotify, 39),
-      SLOT(ITimeCounterCtrl, Start, 40),
-      SLOT(ITimeCounterCtrl, Stop, 41),
-      SLOT(ITimeCounterCtrl, SetRange, 42),
-      SLOT(ITimeCounterCtrl, SetTime, 43),
-      SLOT(ITimeCounterCtrl, SetDisplayMode, 44),
-      SLOT(ITimeCounterCtrl, SetBarDirection, 45),
-      SLOT(ITimeCounterCtrl, SetBackgroundImage, 46),
-      SLOT(ITimeCounterCtrl, SetBarImage, 47),
-      SLOT(ITimeCounterCtrl, SetBarBackImage, 48),
-      SLOT(ITimeCounterCtrl, SetWarningTime, 49),
-      SLOT(ITimeCounterCtrl, SetDigitImage, 50),
-      SLOT(ITimeCounterCtrl, SetDigitPosition, 51),
-      SLOT(ITimeCounterCtrl, SetDigitSpacing, 52),
-      SLOT(ITimeCounterCtrl, SetDigitLeadingZeros, 53),
-      SLOT(ITimeCounterCtrl, Uninitialise, 54),
-      SLOT(ITimeCounterCtrl, GetConfigPath, 55),
+  ExpectSlots({
+      NAMED_SLOT(ITimeCounterCtrl, GetComponentID, 0),
+      NAMED_SLOT(ITimeCounterCtrl, Release, 2),
+      NAMED_SLOT(ITimeCounterCtrl, Create, 5),
+      NAMED_SLOT(ITimeCounterCtrl, Draw, 14),
+      NAMED_SLOT(ITimeCounterCtrl, PostNotify, 39),
+      NAMED_SLOT(ITimeCounterCtrl, Start, 40),
+      NAMED_SLOT(ITimeCounterCtrl, Stop, 41),
+      NAMED_SLOT(ITimeCounterCtrl, SetRange, 42),
+      NAMED_SLOT(ITimeCounterCtrl, SetTime, 43),
+      NAMED_SLOT(ITimeCounterCtrl, SetDisplayMode, 44),
+      NAMED_SLOT(ITimeCounterCtrl, SetBarDirection, 45),
+      NAMED_SLOT(ITimeCounterCtrl, SetBackgroundImage, 46),
+      NAMED_SLOT(ITimeCounterCtrl, SetBarImage, 47),
+      NAMED_SLOT(ITimeCounterCtrl, SetBarBackImage, 48),
+      NAMED_SLOT(ITimeCounterCtrl, SetWarningTime, 49),
+      NAMED_SLOT(ITimeCounterCtrl, SetDigitImage, 50),
+      NAMED_SLOT(ITimeCounterCtrl, SetDigitPosition, 51),
+      NAMED_SLOT(ITimeCounterCtrl, SetDigitSpacing, 52),
+      NAMED_SLOT(ITimeCounterCtrl, SetDigitLeadingZeros, 53),
+      NAMED_SLOT(ITimeCounterCtrl, Uninitialise, 54),
+      NAMED_SLOT(ITimeCounterCtrl, GetConfigPath, 55),
       // No layer may put a virtual function ahead of the interface's own.
-      SLOT(CTimeCounterCtrl, Release, 2),
-      SLOT(CTimeCounterCtrl, Start, 40),
-      SLOT(CTimeCounterCtrl, SetDigitLeadingZeros, 53),
-      SLOT(CTimeCounterCtrl, Uninitialise, 54),
-      SLOT(CTimeCounterCtrl, GetConfigPath, 55),
-      SLOT(IEventSource, Advise, 0),
-      SLOT(IEventSource, Unadvise, 1),
-      SLOT(ITimeCounterListener, OnTimeWarning, 1),
-      SLOT(ITimeCounterListener, OnTimeUp, 2),
-      SLOT(CTimeCounterTick, IsTimerSinkAlive, 0),
-      SLOT(CTimeCounterTick, OnTimer, 1),
-      SLOT(CTimeCounterTick, OnTimerElapsed, 2),
-  };
-  for (const NamedSlot& slot : slots) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+      NAMED_SLOT(CTimeCounterCtrl, Release, 2),
+      NAMED_SLOT(CTimeCounterCtrl, Start, 40),
+      NAMED_SLOT(CTimeCounterCtrl, SetDigitLeadingZeros, 53),
+      NAMED_SLOT(CTimeCounterCtrl, Uninitialise, 54),
+      NAMED_SLOT(CTimeCounterCtrl, GetConfigPath, 55),
+      NAMED_SLOT(IEventSource, Advise, 0),
+      NAMED_SLOT(IEventSource, Unadvise, 1),
+      NAMED_SLOT(ITimeCounterListener, OnTimeWarning, 1),
+      NAMED_SLOT(ITimeCounterListener, OnTimeUp, 2),
+      NAMED_SLOT(CTimeCounterTick, IsTimerSinkAlive, 0),
+      NAMED_SLOT(CTimeCounterTick, OnTimer, 1),
+      NAMED_SLOT(CTimeCounterTick, OnTimerElapsed, 2),
+  });
 }
 
 TEST(TimeCounterSlots, IComponentOpensTheInterface) {

@@ -9,22 +9,10 @@
 namespace zelvo_test {
 namespace {
 
-class SlotGridAllocationTest : public SlotGridTest {
- protected:
-  // The allocations fn makes in this program's code.
-  template <class Fn>
-  static int Count(Fn fn) {
-    return CountAllocations(fn, AllocationOrigin::kThisProgram);
-  }
-};
+using SlotGridAllocationTest = SlotGridTest;
 
 TEST_F(SlotGridAllocationTest, PaintingAndMovingWithinACellAllocateNothing) {
-  // The counter itself must see this program's allocations.
-  EXPECT_EQ(Count([] {
-              int* volatile p = new int(1);
-              delete p;
-            }),
-            1);
+  EXPECT_EQ(CountOneOwnAllocation(), 1);
   ISlotGridControl* grid = PlacedGrid({}, "0,a,1;5,b,2;11,c,3;");
   ASSERT_NE(grid, nullptr);
   Show(grid);
@@ -37,8 +25,8 @@ TEST_F(SlotGridAllocationTest, PaintingAndMovingWithinACellAllocateNothing) {
   IRefHostSurface* surface = m_client->CreateSurface(200, 200);
   ASSERT_NE(surface, nullptr);
 
-  EXPECT_EQ(Count([&] { grid->Draw(surface, 5, 5); }), 0);
-  EXPECT_EQ(Count([&] {
+  EXPECT_EQ(CountOwnAllocations([&] { grid->Draw(surface, 5, 5); }), 0);
+  EXPECT_EQ(CountOwnAllocations([&] {
               // Within cell 5, from (35, 40) to (54, 59).
               for (unsigned i = 0; i < 20; ++i) {
                 move->SetUInt(PID_MESSAGE_PARAM2, ((40u + i) << 16) | (35u + i));

@@ -4,6 +4,12 @@ set(ZELVO_MODULE_NAME ZelvoUI)
 
 function(zelvo_code target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # A call through an interface may reach any host's object, so guessing one of
+  # our own classes behind it gains nothing; at -O3 GCC would also warn that the
+  # guessed class's delete meets the host object's address (-Wfree-nonheap-object).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-devirtualize-speculatively)
+  endif()
   target_compile_features(${target} PRIVATE cxx_std_20)
 endfunction()
 

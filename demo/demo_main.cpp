@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   if (run.animation.empty())
     std::printf("the wheel's animated picture needs libwebp, which this build has not\n");
   else
-    std::printf("the wheel spinning: %s\n",
-                std::filesystem::absolute(run.animation).string().c_str());
+    std::printf("the wheel spinning: %s\nthe finale: %s\n",
+                std::filesystem::absolute(run.animation).string().c_str(),
+                std::filesystem::absolute(run.finale).string().c_str());
   return 0;
 }

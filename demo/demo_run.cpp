@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "card_control_scene.h"
+#include "finale_scene.h"
 #include "host_paths.h"
 #include "host_session.h"
 #include "overview.h"
@@ -50,7 +51,9 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
   if (!grid.Error().empty()) return Failed(run, grid.Error());
   CCardControlScene cards(session, assets);
   if (!cards.Error().empty()) return Failed(run, cards.Error());
-  CDemoPart* const parts[] = {&scene, &window, &wheel, &grid, &cards};
+  CFinaleScene finale(session, assets, output);
+  if (!finale.Error().empty()) return Failed(run, finale.Error());
+  CDemoPart* const parts[] = {&scene, &window, &wheel, &grid, &cards, &finale};
 
   const int height = DemoFrameHeight();
   IRefHostSurface* surface = session.NewSurface(CDemoScene::kWidth, height);
@@ -82,6 +85,10 @@ DemoRun PlayDemo(const std::string& output, const std::string& fontFolder) {
     std::string why;
     if (!wheel.WriteAnimation(spin, &why)) return Failed(run, "cannot write " + spin + ": " + why);
     run.animation = spin;
+    const std::string closing = output + "/finale.webp";
+    if (!finale.WriteAnimation(closing, &why))
+      return Failed(run, "cannot write " + closing + ": " + why);
+    run.finale = closing;
   }
 
   IRefHostSurface* sheet = session.NewSurface(overview.SheetWidth(), overview.SheetHeight());

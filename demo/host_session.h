@@ -40,6 +40,12 @@ class CHostSession {
   // A fresh property set, released when the session ends.
   IPropertySet* NewProperties() { return Create<IPropertySet>(282); }
 
+  // One of the reference factory's own exports; null when it lacks it.
+  template <class Fn>
+  Fn FactoryExport(const char* name) const {
+    return m_hFactory != nullptr ? GetProcAs<Fn>(m_hFactory, name) : nullptr;
+  }
+
   IRefHostSurface* NewSurface(int width, int height);
   // A window's element world from the factory; it outlives every component, which
   // may still talk to it while it is released.

@@ -11,39 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "control_world_test.h"
 #include "controls/wheel_control.h"
 #include "png_strip.h"
-#include "test_clock.h"
+#include "steered_world_test.h"
 
 namespace zelvo_test {
 
-class WheelControlTest : public ControlWorldTest {
+class WheelControlTest : public SteeredWorldTest {
  protected:
   static constexpr DWORD kDefaultStart = 1000;
 
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartAt(kDefaultStart)); }
 
-  // The world and a clock that reads start; a test that needs another start
-  // calls it again first thing.
-  void StartAt(DWORD start) {
-    m_clock.reset();
-    if (world == nullptr) {
-      ASSERT_NO_FATAL_FAILURE(StartWorld(200, 200));
-      world->SetTimerInterval(0);
-    }
-    m_clock =
-        std::make_unique<TestClock>(start, std::initializer_list<const char*>{kRefHostModuleFile});
-    // The wheel is linked into this program, which reads the tick count as well.
-    ASSERT_TRUE(m_clock->FollowProgram());
-  }
-
-  void TearDown() override {
-    // The wheels go while the clock is still steered.
-    ReleaseHeld();
-    m_clock.reset();
-    ControlWorldTest::TearDown();
-  }
+  void StartAt(DWORD start) { ASSERT_NO_FATAL_FAILURE(StartSteered(200, 200, start)); }
 
   IWheelControl* NewWheel() { return NewHeld<IWheelControl>(ID_WHEEL); }
   void ReleaseWheel(IWheelControl* wheel) { ReleaseControl(wheel); }
@@ -63,11 +43,6 @@ class WheelControlTest : public ControlWorldTest {
     return Created(NewWheel(), set);
   }
 
-  // Moves the clock on and lets the world's timers run once.
-  void Tick(DWORD ms) {
-    m_clock->Advance(ms);
-    world->RunTimers();
-  }
   // The wheel's events so far, in order.
   std::vector<int> WheelEvents(IWheelControl* wheel) { return WheelEventsOf(wheel->GetHandle()); }
   // The same for the wheel of element h, which may be gone.
@@ -81,8 +56,6 @@ class WheelControlTest : public ControlWorldTest {
       }
     return out;
   }
-
-  std::unique_ptr<TestClock> m_clock;
 };
 
 }  // namespace zelvo_test

@@ -13,9 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "control_world_test.h"
 #include "png_strip.h"
-#include "test_clock.h"
+#include "steered_world_test.h"
 #include "timecounter/time_counter.h"
 
 namespace zelvo_test {
@@ -47,34 +46,22 @@ class TimeListener final : public ITimeCounterListener {
   }
 };
 
-class TimeCounterTest : public ControlWorldTest {
+class TimeCounterTest : public SteeredWorldTest {
  protected:
   static constexpr DWORD kDefaultStart = 1000;
   static constexpr int kDigitSide = 4;
 
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartAt(kDefaultStart)); }
 
-  // The world and a clock that reads start; a test that needs another start
-  // calls it again first thing.
+  // The world, its module and digit pictures the first time, and a clock that
+  // reads start; a test that needs another start calls it again first thing.
   void StartAt(DWORD start) {
-    m_clock.reset();
-    if (world == nullptr) {
-      ASSERT_NO_FATAL_FAILURE(StartWorld(200, 100));
-      world->SetTimerInterval(0);
-      ASSERT_NO_FATAL_FAILURE(RouteToModule("a digit counter"));
-      m_digitImage =
-          WriteStripPng(m_folder, "digits@10.png", 10, kDigitSide, kDigitSide, &SolidFramePixel);
-    }
-    m_clock =
-        std::make_unique<TestClock>(start, std::initializer_list<const char*>{kRefHostModuleFile});
-    // The counter is linked into this program, which reads the tick count as well.
-    ASSERT_TRUE(m_clock->FollowProgram());
-  }
-
-  void TearDown() override {
-    ReleaseHeld();
-    m_clock.reset();
-    ControlWorldTest::TearDown();
+    const bool first = world == nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartSteered(200, 100, start));
+    if (!first) return;
+    ASSERT_NO_FATAL_FAILURE(RouteToModule("a digit counter"));
+    m_digitImage =
+        WriteStripPng(m_folder, "digits@10.png", 10, kDigitSide, kDigitSide, &SolidFramePixel);
   }
 
   ITimeCounterCtrl* NewCounter() { return NewHeld<ITimeCounterCtrl>(ID_TIME_COUNTER); }
@@ -96,11 +83,6 @@ class TimeCounterTest : public ControlWorldTest {
     EventSourceOf(counter)->Advise(AsEventListener(listener), cookie);
   }
 
-  // Moves the clock on and lets the world's timers run once.
-  void Tick(DWORD ms) {
-    m_clock->Advance(ms);
-    world->RunTimers();
-  }
 
   // The value the digit counter shows, read from its pixels: each position's
   // frame colour names its digit; -1 when a position shows no digit.
@@ -127,8 +109,6 @@ class TimeCounterTest : public ControlWorldTest {
     }
     return value;
   }
-
-  std::unique_ptr<TestClock> m_clock;
 
  private:
   std::string m_digitImage;

@@ -265,8 +265,9 @@ void CFinaleScene::Build(const std::string& assets, const std::string& output) {
 
 POINT CFinaleScene::PanelCellMiddle(int cell) {
   const int row = cell / kPanelColumns, column = cell % kPanelColumns;
-  return {kPanelBox.left + 1 + column * (kPanelCell + kPanelGap) + kPanelCell / 2,
-          kPanelBox.top + 1 + row * (kPanelCell + kPanelGap) + kPanelCell / 2};
+  // The decoration's pixel, then a gap before every cell.
+  return {kPanelBox.left + 1 + kPanelGap + column * (kPanelCell + kPanelGap) + kPanelCell / 2,
+          kPanelBox.top + 1 + kPanelGap + row * (kPanelCell + kPanelGap) + kPanelCell / 2};
 }
 
 void CFinaleScene::Start() {

@@ -40,14 +40,15 @@ class CFinaleScene : public CDemoPart {
   static constexpr RECT kBarBox = {30, 76, 330, 96};
   static constexpr unsigned kBarColour = 0x40C060;      // COLORREF
   static constexpr unsigned kBarBackColour = 0x404040;  // COLORREF
-  // The panel: 2 x 4 cells of 26 pixels, 2 apart, inside the decoration's pixel.
+  // The panel: 2 x 4 cells of 26 pixels with gaps of 2 around them, inside the
+  // decoration's pixel.
   static constexpr int kPanelRows = 2;
   static constexpr int kPanelColumns = 4;
   static constexpr int kPanelCell = 26;
   static constexpr int kPanelGap = 2;
   static constexpr RECT kPanelBox = {30, 114,
-                                     30 + kPanelColumns * (kPanelCell + kPanelGap) - kPanelGap + 2,
-                                     114 + kPanelRows * (kPanelCell + kPanelGap) - kPanelGap + 2};
+                                     30 + kPanelColumns * (kPanelCell + kPanelGap) + kPanelGap + 2,
+                                     114 + kPanelRows * (kPanelCell + kPanelGap) + kPanelGap + 2};
   static constexpr unsigned kPanelColours[kPanelRows * kPanelColumns] = {
       0x3030E0, 0x30A0F0, 0x30E0E0, 0x30C040, 0xE0A030, 0xC04080, 0xF0F0F0, 0x0080FF};
   static constexpr int kClickedCell = 5;

@@ -109,9 +109,13 @@ void CWindowHost::ReleaseMouse(int x, int y) {
 }
 
 void CWindowHost::Paint(IRefHostSurface* surface, bool whole) {
-  // The host knows nothing of what the demo drew over its window last time.
-  if (m_bPointerDrawn) m_world->InvalidateWindow(&m_rcPointer);
-  if (whole) m_world->InvalidateWindow(nullptr);
+  // The host knows nothing of what the demo drew over its window last time. A
+  // whole repaint covers it, and is asked for alone: painted rectangle by
+  // rectangle, a cell grid frames each clipped part of a cell.
+  if (whole)
+    m_world->InvalidateWindow(nullptr);
+  else if (m_bPointerDrawn)
+    m_world->InvalidateWindow(&m_rcPointer);
   m_bPointerDrawn = false;
   m_world->Paint(surface);
   surface->ResetUpdateRects();

@@ -147,6 +147,19 @@ TEST_F(FinalePicturesTest, ThePanelClickIsRecordedWithTheCellAndItsColour) {
     EXPECT_EQ(static_cast<unsigned>(colour->value), Scene::kPanelColours[Scene::kClickedCell]);
   }
   EXPECT_EQ(clicks, 1);
+  // Every other cell is one colour inside its frame in every frame, also where
+  // the pointer was the frame before.
+  for (size_t shot = 0; shot < s_shots->size(); ++shot)
+    for (int cell = 0; cell < Scene::kPanelRows * Scene::kPanelColumns; ++cell) {
+      if (cell == Scene::kClickedCell) continue;
+      const POINT m = Scene::PanelCellMiddle(cell);
+      const int half = Scene::kPanelCell / 2;
+      int stray = 0;
+      for (int y = m.y - half + 2; y < m.y + half - 2; ++y)
+        for (int x = m.x - half + 2; x < m.x + half - 2; ++x)
+          if (At(shot, x, y) != Opaque(Scene::kPanelColours[cell])) ++stray;
+      EXPECT_EQ(stray, 0) << "cell " << cell << " in frame " << shot;
+    }
   // The cell clicked shows its colour beside the pointer's tip.
   const POINT middle = Scene::PanelCellMiddle(Scene::kClickedCell);
   EXPECT_EQ(At(1, middle.x - 6, middle.y - 6), Opaque(Scene::kPanelColours[Scene::kClickedCell]));

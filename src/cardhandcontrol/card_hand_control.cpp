@@ -5,18 +5,11 @@
 #include "cardhandcontrol/card_hand_placement.h"
 #include "elements/card_marks.h"
 #include "frame/component_registration.h"
+#include "frame/saturate.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
-
-namespace {
-
-int Saturate(long long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-}  // namespace
 
 CCardHandControl::CCardHandControl() {
   ApplyBandColour(kBandColour);

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "cardhandcontrol/card_hand_control.h"
+#include "frame/saturate.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
 
@@ -21,11 +22,6 @@ constexpr int kLeftButtonDown = 0x201;
 constexpr int kLeftButtonUp = 0x202;
 
 // Hand coordinates stay finite whatever offset the layout saturated to.
-int Minus(int a, int b) {
-  const long long value = static_cast<long long>(a) - b;
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
 }  // namespace
 
 int CCardHandControl::HandleMessage(IPropertySet* message) {
@@ -73,8 +69,9 @@ void CCardHandControl::OnDrag(int x, int y) {
   band->SetVisible(1);
   m_bBandShown = 1;
   RECT covered = {0, 0, 0, 0};
-  hand->GetBandRect(Minus(m_nDragX, m_nHandX), Minus(m_nDragY, m_nHandY), Minus(x, m_nHandX),
-                    Minus(y, m_nHandY), &covered);
+  hand->GetBandRect(SaturatedDifference(m_nDragX, m_nHandX),
+                    SaturatedDifference(m_nDragY, m_nHandY), SaturatedDifference(x, m_nHandX),
+                    SaturatedDifference(y, m_nHandY), &covered);
   band->SetSize(covered.right - covered.left, covered.bottom - covered.top);
   m_control.SetElementOffset(band, m_nHandX + covered.left, m_nHandY + covered.top, 1, 1);
   Repaint(hand);
@@ -90,12 +87,14 @@ void CCardHandControl::OnRelease(int x, int y) {
   if (m_bDragging && x == m_nDragX && y == m_nDragY) {
     HideBand();
     Card card = {0, 0};
-    if (hand->HitTestCard(Minus(x, m_nHandX), Minus(y, m_nHandY), &card))
+    if (hand->HitTestCard(SaturatedDifference(x, m_nHandX), SaturatedDifference(y, m_nHandY),
+                          &card))
       static_cast<ICardHand*>(this)->ToggleSelect(PackCard(card));
   } else if (m_bDragging) {
     if (IFillElement* band = m_pBand.Get()) band->SetVisible(0);
-    hand->ToggleBand(Minus(m_nDragX, m_nHandX), Minus(m_nDragY, m_nHandY), Minus(x, m_nHandX),
-                     Minus(y, m_nHandY));
+    hand->ToggleBand(SaturatedDifference(m_nDragX, m_nHandX),
+                     SaturatedDifference(m_nDragY, m_nHandY), SaturatedDifference(x, m_nHandX),
+                     SaturatedDifference(y, m_nHandY));
     Repaint(hand);
     Repaint(m_pBand.Get());
   }

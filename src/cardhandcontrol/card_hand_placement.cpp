@@ -2,15 +2,8 @@
 
 #include <climits>
 
+#include "frame/saturate.h"
 #include "zelvo/card_hand_control.h"
-
-namespace {
-
-int Saturate(long long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-}  // namespace
 
 void PlaceCardHand(const CardHandPlacement& in, int* x, int* y) {
   const bool noAnchor = in.anchorX == CARD_HAND_ANCHOR_NONE && in.anchorY == CARD_HAND_ANCHOR_NONE;

@@ -4,14 +4,11 @@
 #include <climits>
 
 #include "controlbase/control_base.h"
+#include "frame/saturate.h"
 #include "zelvo/alignment.h"
 #include "zelvo/visual_control.h"
 
 namespace {
-
-int Saturate(long long v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
 
 // One axis: the control's near and far edges against the reference's, the first
 // set flag of the group deciding.

@@ -76,6 +76,8 @@ class CControlBase : public CControlCore {
   // The capture (through the owner) and the focus, when this control or one in
   // its subtree holds them.
   void DropFocusAndCapture();
+  // h is this control's element or lies in its subtree; 0 never does.
+  bool IsInOwnSubtree(int h) const;
   // Sends EVT_RECT_CHANGED, runs OnSizeHook, and tells the layout manager
   // when the size changed.
   void OnRectChanged(const RECT* oldRect, const RECT* newRect) override;

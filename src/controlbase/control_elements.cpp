@@ -1,10 +1,10 @@
 // The control's visual elements as lists, and the teardown that lets them go.
 #include "controlbase/control_base.h"
-#include "zelvo/visual_control.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"
+#include "zelvo/visual_control.h"
 
 void CControlBase::ClearElements() {
   IUpdateTracker* tracker = m_pTracker;
@@ -67,14 +67,16 @@ void CControlBase::SetElementsParentVisible(int bVisible, int bInvalidate) {
     }
 }
 
+bool CControlBase::IsInOwnSubtree(int h) const {
+  return h != 0 && (h == m_hElement || (m_pElementTree != nullptr &&
+                                        m_pElementTree->IsAncestorOf(m_hElement, h) != 0));
+}
+
 void CControlBase::DropFocusAndCapture() {
   if (m_hElement == 0 || m_pElementHost == nullptr) return;
-  auto inSubtree = [this](int h) {
-    return h != 0 && (h == m_hElement || (m_pElementTree != nullptr &&
-                                          m_pElementTree->IsAncestorOf(m_hElement, h) != 0));
-  };
-  if (inSubtree(m_pElementHost->GetCapture()) && m_pOwner != nullptr) m_pOwner->ReleaseCapture();
-  if (inSubtree(m_pElementHost->GetFocus())) m_pElementHost->SetFocus(0);
+  if (IsInOwnSubtree(m_pElementHost->GetCapture()) && m_pOwner != nullptr)
+    m_pOwner->ReleaseCapture();
+  if (IsInOwnSubtree(m_pElementHost->GetFocus())) m_pElementHost->SetFocus(0);
 }
 
 void CControlBase::Teardown() {

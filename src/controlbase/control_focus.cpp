@@ -3,7 +3,6 @@
 
 #include "controlbase/control_base.h"
 #include "zelvo/host/element_host.h"
-#include "zelvo/host/element_tree.h"
 
 int CControlBase::SetFocus() {
   if (m_hElement == 0 || m_pElementHost == nullptr) return 0;
@@ -22,9 +21,7 @@ int CControlBase::ReleaseCapture() {
   // control's drag.
   const int holder = m_pElementHost->GetCapture();
   if (holder == 0) return 1;
-  if (holder != m_hElement &&
-      (m_pElementTree == nullptr || m_pElementTree->IsAncestorOf(m_hElement, holder) == 0))
-    return 0;
+  if (!IsInOwnSubtree(holder)) return 0;
   return m_pElementHost->SetCapture(0);
 }
 

@@ -4,20 +4,12 @@
 #include <optional>
 
 #include "controlbase/control_base.h"
+#include "frame/saturate.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"
 #include "zelvo/property_ids.h"
 #include "zelvo/visual_control.h"
-
-namespace {
-
-int SaturatedDifference(int a, int b) {
-  const long long d = static_cast<long long>(a) - b;
-  return d > INT_MAX ? INT_MAX : d < INT_MIN ? INT_MIN : static_cast<int>(d);
-}
-
-}  // namespace
 
 bool CControlBase::HasCapture() {
   return m_hElement != 0 && m_pElementHost != nullptr && m_pElementHost->GetCapture() == m_hElement;

@@ -4,25 +4,20 @@
 
 #include "controlbase/control_base.h"
 #include "controlbase/layout_values.h"
-#include "zelvo/visual_control.h"
 #include "frame/diagnostics.h"
+#include "frame/saturate.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/layout_manager.h"
 #include "zelvo/host/property_loader.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/visual_control.h"
 
 namespace {
 
 // Host rectangles may be huge or inverted; edges are computed wide and kept
 // within int rather than overflowing.
-int Saturate(long long value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 template <class T>
 T* PointerFrom(unsigned value) {
   return reinterpret_cast<T*>(static_cast<uintptr_t>(value));

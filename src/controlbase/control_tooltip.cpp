@@ -5,6 +5,7 @@
 
 #include "controlbase/control_base.h"
 #include "controlbase/tooltip_markup.h"
+#include "frame/saturate.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/host/tooltip_service.h"
@@ -24,10 +25,6 @@ std::string ReadString(IPropertySet* set, int id) {
   set->GetString(id, buffer.data(), n + 1, 0);
   buffer[static_cast<size_t>(n)] = '\0';
   return std::string(buffer.data());
-}
-
-int Saturate(long long v) {
-  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
 }
 
 // The service's box moved whole so that it stands on the control's top edge,

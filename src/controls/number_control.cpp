@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "frame/component_registration.h"
+#include "frame/saturate.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_tree.h"
@@ -14,10 +15,6 @@ namespace {
 // The message after which the control marks its element and lays out; the
 // wheel answers the same code.
 constexpr int kMessageLayout = 1;
-
-int Saturate(long long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "frame/component_registration.h"
+#include "frame/saturate.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/property_ids.h"
@@ -21,12 +22,6 @@ constexpr unsigned kMessageMouseLeave = 0x2A3;
 constexpr long long kMaxLinePosition = 32767;
 constexpr int kMaxLinesPerOrientation = 32768;
 
-int Saturate(long long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-int Sum(int a, long long b) { return Saturate(a + b); }
-
 bool SameGeometry(const CSlotGridGeometry& a, const CSlotGridGeometry& b) {
   return a.nRows == b.nRows && a.nColumns == b.nColumns && a.nCellWidth == b.nCellWidth &&
          a.nCellHeight == b.nCellHeight && a.nLineWidth == b.nLineWidth && a.nBorder == b.nBorder;
@@ -39,12 +34,13 @@ unsigned MessageEntry(IPropertySet* message, int index) {
 }
 
 RECT Box(int left, int top, long long width, long long height) {
-  return RECT{left, top, Sum(left, width), Sum(top, height)};
+  return RECT{left, top, SaturatedSum(left, width), SaturatedSum(top, height)};
 }
 
 RECT Shrunk(const RECT& rect, int by) {
-  return RECT{Sum(rect.left, by), Sum(rect.top, by), Sum(rect.right, -static_cast<long long>(by)),
-              Sum(rect.bottom, -static_cast<long long>(by))};
+  return RECT{SaturatedSum(rect.left, by), SaturatedSum(rect.top, by),
+              SaturatedSum(rect.right, -static_cast<long long>(by)),
+              SaturatedSum(rect.bottom, -static_cast<long long>(by))};
 }
 
 }  // namespace
@@ -182,8 +178,8 @@ void CSlotGridControl::FitItemsToCells() {
   }
   int x = 0, y = 0;
   if (m_nHoverIndex != -1 && m_geometry.CellOrigin(m_nHoverIndex, &x, &y)) {
-    m_nHighlightX = Sum(x, 1);
-    m_nHighlightY = Sum(y, 1);
+    m_nHighlightX = SaturatedSum(x, 1);
+    m_nHighlightY = SaturatedSum(y, 1);
     m_control.SetElementOffset(m_pHighlight.Get(), m_nHighlightX, m_nHighlightY, 1, 1);
   } else if (m_nHoverIndex != -1) {
     m_nHoverIndex = -1;
@@ -253,8 +249,8 @@ void CSlotGridControl::ApplyHighlight(IPropertySet* properties) {
     scratch->SetInt(PID_DECORATION_SHOW, properties->GetInt(PID_SLOTGRID_HIGHLIGHT, 1));
   if (properties->HasUInt(PID_SLOTGRID_HIGHLIGHT_PARAM))
     scratch->SetUInt(PID_DECORATION_PARAM, properties->GetUInt(PID_SLOTGRID_HIGHLIGHT_PARAM, 1));
-  scratch->SetInt(PID_WIDTH, Sum(m_nCellWidth, -2));
-  scratch->SetInt(PID_HEIGHT, Sum(m_nCellHeight, -2));
+  scratch->SetInt(PID_WIDTH, SaturatedSum(m_nCellWidth, -2));
+  scratch->SetInt(PID_HEIGHT, SaturatedSum(m_nCellHeight, -2));
   highlight->ApplyProperties(scratch);
 }
 
@@ -269,11 +265,11 @@ void CSlotGridControl::OnAttachElements(const RECT* rcInContainer, const RECT* c
     if (item.pElement == nullptr || !m_geometry.CellOrigin(slot, &x, &y)) continue;
     m_control.AttachElement(item.pElement->Get(), origin, clip, x, y, 0);
   }
-  const int lines = Sum(m_nBorder, 1);
+  const int lines = SaturatedSum(m_nBorder, 1);
   if (IGridLinesElement* gridLines = m_pGridLines.Get())
     m_control.AttachElement(gridLines, origin, clip, lines, lines, 1);
   if (IDecorationElement* highlight = m_pHighlight.Get()) {
-    if (m_nHoverIndex == -1) m_nHighlightX = m_nHighlightY = Sum(m_nBorder, 2);
+    if (m_nHoverIndex == -1) m_nHighlightX = m_nHighlightY = SaturatedSum(m_nBorder, 2);
     m_control.AttachElement(highlight, origin, clip, m_nHighlightX, m_nHighlightY, 1);
   }
   ShowHighlight(0);
@@ -287,25 +283,26 @@ void CSlotGridControl::Draw(IDrawSurface* surface, int x, int y) {
   IDecorationElement* background = m_pBackground.Get();
   if (m_bShowBackground && background != nullptr) {
     const RECT inside = Shrunk(clip, m_nBorder);
-    background->DrawClipped(surface, Sum(x, m_nBorder), Sum(y, m_nBorder), &inside);
+    background->DrawClipped(surface, SaturatedSum(x, m_nBorder), SaturatedSum(y, m_nBorder),
+                            &inside);
   }
   for (const auto& [slot, item] : m_items) {
     int ox = 0, oy = 0;
     IItemElement* element = item.pElement != nullptr ? item.pElement->Get() : nullptr;
     if (element == nullptr || !m_geometry.CellOrigin(slot, &ox, &oy)) continue;
-    const int left = Sum(x, ox), top = Sum(y, oy);
+    const int left = SaturatedSum(x, ox), top = SaturatedSum(y, oy);
     const RECT cell = Box(left, top, element->GetWidth(), element->GetHeight());
     RECT part;
     if (IntersectRect(&part, &cell, &clip)) element->DrawClipped(surface, left, top, &part);
   }
   if (IGridLinesElement* lines = m_pGridLines.Get()) {
-    const int inset = Sum(m_nBorder, 1);
+    const int inset = SaturatedSum(m_nBorder, 1);
     const RECT inside = Shrunk(clip, inset);
-    lines->DrawClipped(surface, Sum(x, inset), Sum(y, inset), &inside);
+    lines->DrawClipped(surface, SaturatedSum(x, inset), SaturatedSum(y, inset), &inside);
   }
   IDecorationElement* highlight = m_pHighlight.Get();
   if (m_bShowHighlight && highlight != nullptr && m_nHoverIndex != -1) {
-    const int left = Sum(x, m_nHighlightX), top = Sum(y, m_nHighlightY);
+    const int left = SaturatedSum(x, m_nHighlightX), top = SaturatedSum(y, m_nHighlightY);
     const RECT over = Box(left, top, m_nCellWidth - 2LL, m_nCellHeight - 2LL);
     RECT part;
     if (IntersectRect(&part, &over, &clip)) highlight->DrawClipped(surface, left, top, &part);
@@ -358,8 +355,8 @@ void CSlotGridControl::Hover(int x, int y) {
   if (!m_geometry.CellOrigin(cell, &ox, &oy)) return;
   m_nHoverIndex = cell;
   // Just inside the cell, where its width and height less two fit.
-  m_nHighlightX = Sum(ox, 1);
-  m_nHighlightY = Sum(oy, 1);
+  m_nHighlightX = SaturatedSum(ox, 1);
+  m_nHighlightY = SaturatedSum(oy, 1);
   m_control.SetElementOffset(highlight, m_nHighlightX, m_nHighlightY, 1, 1);
   if (m_nHoverLimit != -1 && cell > m_nHoverLimit) {
     ShowHighlight(0);

@@ -6,6 +6,7 @@
 #include "frame/component_registration.h"
 #include "frame/diagnostics.h"
 #include "frame/safe_string.h"
+#include "frame/saturate.h"
 #include "frame/tick_time.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_tree.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int kMessageMark = 1;
 constexpr int kTimerServiceKind = 1;
 constexpr int kLineSize = 260;
-
-int Saturate(long long value) {
-  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
 
 void SendLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SendLine(const char* format, ...) {

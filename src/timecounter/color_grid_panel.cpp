@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "frame/component_registration.h"
+#include "frame/saturate.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/property_set.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr unsigned kMessageButtonDown = 0x201;
 constexpr unsigned kNoColour = 0xFFFFFFFFu;
 
-int Sum(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
-}
-
 }  // namespace
 
 void CColorGridPanel::Draw(IDrawSurface* surface, int x, int y) {
@@ -26,7 +22,8 @@ void CColorGridPanel::Draw(IDrawSurface* surface, int x, int y) {
     if (IDecorationElement* decoration = m_decoration.Get()) decoration->Draw(surface, x, y);
   }
   const int inset = GridInset();
-  if (ICellGrid* grid = m_grid.Get()) grid->Draw(surface, Sum(x, inset), Sum(y, inset));
+  if (ICellGrid* grid = m_grid.Get())
+    grid->Draw(surface, SaturatedSum(x, inset), SaturatedSum(y, inset));
 }
 
 void CColorGridPanel::Uninitialise() {

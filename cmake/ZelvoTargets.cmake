@@ -26,7 +26,7 @@ function(zelvo_module target)
   else()
     # Unique-symbol binding would keep the library mapped after the last
     # FreeLibrary, and with it the process-detach notification.
-    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     if(ARG_MAP)
       target_link_options(${target} PRIVATE -Wl,--version-script=${ARG_MAP} -Wl,--no-undefined)
       set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_MAP})
@@ -40,7 +40,7 @@ function(zelvo_module_objects target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
   if(NOT WIN32)
-    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   endif()
 endfunction()
 

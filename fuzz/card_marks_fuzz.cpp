@@ -1,11 +1,5 @@
-// Feeds arbitrary text to the marked-card list parser, and holds its result
-// against the C library's own reading of every token with "[%2d,%2d]". Not part
-// of the CMake build; from the source tree's root:
-//
-//   clang++ -m32 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-//       -Isrc -Iplatform/include fuzz/card_marks_fuzz.cpp src/elements/card_marks.cpp \
-//       -o /tmp/card_marks_fuzz
-//   /tmp/card_marks_fuzz -max_len=1024
+// Feeds arbitrary text to the marked-card list parser, and holds its result against the
+// C library's own reading of every token with "[%2d,%2d]".
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,5 @@
 // Cell list texts as a holder might hand them to a cell grid, held against the C
-// library's own strtok, atoi and "%x" reading of the same text. Build and run from
-// the source root with
-//
-//   clang++ -std=c++17 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -Itests/elements \
-//     fuzz/cell_list_fuzz.cpp src/elements/cell_list.cpp -o /tmp/cell_list_fuzz
-//   /tmp/cell_list_fuzz -max_len=1100
-//
-// -m32 matters: there long is int, so atoi saturates like the parser does.
+// library's own strtok, atoi and "%x" reading of the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,12 +1,7 @@
-// Dialog layout files as a host program might configure them for the reference
-// host's message-box window. A file is taken whole or refused with a line
-// inside it; what is taken keeps every child inside the dialog, with a unique,
-// well-formed name and printable text. Build and run from the source root with
-//
-//   clang++ -std=c++20 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Irefhost \
-//     -Iplatform/include fuzz/dialog_layout_fuzz.cpp refhost/dialog/dialog_layout.cpp \
-//     -o /tmp/dialog_layout_fuzz
-//   /tmp/dialog_layout_fuzz -max_len=4096 fuzz/corpus/dialog_layout
+// Dialog layout files as a host program might configure them for the reference host's
+// message-box window. A file is taken whole or refused with a line inside it; what is
+// taken keeps every child inside the dialog, with a unique, well-formed name and
+// printable text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

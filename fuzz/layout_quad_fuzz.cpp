@@ -1,11 +1,6 @@
-// Layout quad texts as a host might hand them to a control. The four numbers
-// must be what the host's "%d,%d,%d,%d" reads wherever that is defined (no
-// number beyond int), and a quad read whole must read back to itself once
-// written out. Build and run from the source root with
-//
-//   clang++ -std=c++20 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/layout_quad_fuzz.cpp src/controlbase/layout_values.cpp -o /tmp/layout_quad_fuzz
-//   /tmp/layout_quad_fuzz -max_len=256
+// Layout quad texts as a host might hand them to a control. The four numbers must be
+// what the host's "%d,%d,%d,%d" reads wherever that is defined (no number beyond int),
+// and a quad read whole must read back to itself once written out.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,6 @@
-// Property files as a host might hand them to the reference host's loader. Every
-// line must end up as an entry, a problem or nothing, in line order, and every
-// entry written back with FormatPropertyFileLine must read back to itself. Build
-// and run from the source root with
-//
-//   clang++ -std=c++20 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Irefhost \
-//     fuzz/property_file_fuzz.cpp refhost/components/property_file.cpp -o /tmp/property_file_fuzz
-//   /tmp/property_file_fuzz -max_len=4096
+// Property files as a host might hand them to the reference host's loader. Every line
+// must end up as an entry, a problem or nothing, in line order, and every entry written
+// back with FormatPropertyFileLine must read back to itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,13 +1,9 @@
-// Slot grid item lists as a host might hand them over. Every entry visited must
-// have a terminated name shorter than 260 characters that occurs in the text,
-// the count must match the visits, and the list written back out from the
-// entries must read back to the same entries (names free of the delimiters).
-// Build and run from the source root with
-//
-//   clang++ -std=c++20 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/slot_item_list_fuzz.cpp src/controls/slot_grid_items.cpp \
-//     src/elements/cell_list.cpp -o /tmp/slot_item_list_fuzz
-//   /tmp/slot_item_list_fuzz -max_len=2048
+// Slot grid item lists as a host might hand them over. Every entry visited must have a
+// terminated name shorter than 260 characters that occurs in the text, the count must
+// match the visits, and the list written back out from the entries must read back to
+// the same entries (names free of the delimiters). The entries must also be the
+// ones the C library's strtok and atoi read from the host's 1024-byte buffer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +35,38 @@ void Visit(void* context, const CSlotItemEntry& entry) {
   visits->entries.push_back({entry.nSlot, std::string(entry.szName, length), entry.nValue});
 }
 
+// A slot or value token as the cell list's index: spaces trimmed, then atoi
+// unless it is empty or 128 characters and longer. strtol reads as atoi does
+// and saturates on every C library, where atoi beyond int is undefined.
+int Number(std::string token) {
+  token.erase(0, token.find_first_not_of(' '));
+  token.erase(token.find_last_not_of(' ') + 1);
+  return token.empty() || token.size() >= 128
+             ? 0
+             : static_cast<int>(std::strtol(token.c_str(), nullptr, 10));
+}
+
+std::vector<Entry> ReadWithTheCLibrary(std::string_view text) {
+  std::string copy(text.substr(0, std::min(text.find('\0'), kMaxItemListLength)));
+  std::vector<Entry> entries;
+  for (char* slot = std::strtok(copy.data(), ","); slot != nullptr;
+       slot = std::strtok(nullptr, ",")) {
+    char* name = std::strtok(nullptr, ",");
+    char* value = name != nullptr ? std::strtok(nullptr, ";") : nullptr;
+    if (value == nullptr) break;
+    const bool fits = std::strlen(name) < static_cast<std::size_t>(CSlotItemEntry::kMaxName);
+    entries.push_back({Number(slot), fits ? name : "", Number(value)});
+  }
+  return entries;
+}
+
+bool SameEntries(const std::vector<Entry>& a, const std::vector<Entry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].slot != b[i].slot || a[i].name != b[i].name || a[i].value != b[i].value) return false;
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = ParseSlotItemList(text, &Visit, &visits);
   if (count != static_cast<int>(visits.entries.size())) std::abort();
   if (count > static_cast<int>(kMaxItemListLength)) std::abort();
+  if (!SameEntries(visits.entries, ReadWithTheCLibrary(text))) std::abort();
 
   std::string written;
   bool plain = true;
@@ -57,11 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!plain || written.size() > kMaxItemListLength) return 0;
   Visits again{written, {}};
   ParseSlotItemList(written, &Visit, &again);
-  if (again.entries.size() != visits.entries.size()) std::abort();
-  for (std::size_t i = 0; i < again.entries.size(); ++i) {
-    const Entry& a = visits.entries[i];
-    const Entry& b = again.entries[i];
-    if (a.slot != b.slot || a.name != b.name || a.value != b.value) std::abort();
-  }
+  if (!SameEntries(again.entries, visits.entries)) std::abort();
   return 0;
 }

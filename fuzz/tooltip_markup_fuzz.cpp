@@ -1,10 +1,7 @@
-// Tooltip texts as a host might hand them to a control, escaped and wrapped. The
-// result must hold no markup of the text's own and must lose nothing but line
-// breaks and tabs. Build and run from the source root with
-//
-//   clang++ -std=c++17 -m32 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/tooltip_markup_fuzz.cpp src/controlbase/tooltip_markup.cpp -o /tmp/tooltip_markup_fuzz
-//   /tmp/tooltip_markup_fuzz -max_len=4096
+// Tooltip texts as a host might hand them to a control, escaped and wrapped. The result
+// must hold no markup of the text's own and must lose nothing but line breaks and tabs,
+// and it must be what replacing each escaped character in turn gives, the way the rule
+// is written: "<", then ">", then blanks, then "=", then the removals.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +34,26 @@ std::string Unescape(const std::string& inner) {
   return out;
 }
 
+std::string ReplacedInTurn(const std::string& text) {
+  static const struct {
+    char character;
+    const char* entity;
+  } kTurns[] = {{'<', "&lt;"}, {'>', "&gt;"}, {' ', "&blank;"}, {'=', "&equal;"},
+                {'\n', ""},    {'\r', ""},    {'\t', ""}};
+  std::string out = text;
+  for (const auto& turn : kTurns) {
+    std::string next;
+    for (char c : out) {
+      if (c == turn.character)
+        next += turn.entity;
+      else
+        next += c;
+    }
+    out.swap(next);
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string markup = TooltipMarkup(text);
   if (markup.compare(0, 6, "<font>") != 0 || markup.size() < 13) std::abort();
   const std::string inner = markup.substr(6, markup.size() - 13);
+  if (inner != ReplacedInTurn(text) || markup.compare(markup.size() - 7, 7, "</font>") != 0)
+    std::abort();
   for (char c : inner)
     if (c == '<' || c == '>' || c == ' ' || c == '=' || c == '\n' || c == '\r' || c == '\t')
       std::abort();

@@ -1,34 +1,38 @@
 #include "controlbase/tooltip_markup.h"
 
-#include <cstring>
-
 namespace {
 
-// One pass: each occurrence is replaced and the search goes on right after the
-// entity, so the pass never meets its own output.
-void ReplaceAll(std::string& text, char from, const char* entity) {
-  const size_t length = std::strlen(entity);
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + length))
-    text.replace(at, 1, entity, length);
-}
-
-void RemoveAll(std::string& text, char unwanted) {
-  size_t kept = 0;
-  for (char c : text)
-    if (c != unwanted) text[kept++] = c;
-  text.resize(kept);
+// None of the entities holds a character that another one replaces, so one pass
+// gives what replacing each character in turn would; building a fresh string
+// keeps it linear however many characters a long text escapes.
+const char* EntityFor(char c) {
+  switch (c) {
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case ' ':
+      return "&blank;";
+    case '=':
+      return "&equal;";
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
 
 void EscapeMarkup(std::string& text) {
-  ReplaceAll(text, '<', "&lt;");
-  ReplaceAll(text, '>', "&gt;");
-  ReplaceAll(text, ' ', "&blank;");
-  ReplaceAll(text, '=', "&equal;");
-  RemoveAll(text, '\n');
-  RemoveAll(text, '\r');
-  RemoveAll(text, '\t');
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n' || c == '\r' || c == '\t') continue;
+    if (const char* entity = EntityFor(c))
+      escaped += entity;
+    else
+      escaped += c;
+  }
+  text.swap(escaped);
 }
 
 std::string TooltipMarkup(const std::string& text) {

@@ -13,6 +13,15 @@ function(zelvo_code target)
   target_compile_features(${target} PRIVATE cxx_std_20)
 endfunction()
 
+# Unique-symbol binding would keep a library mapped after the last FreeLibrary,
+# and with it the process-detach notification. Only GCC binds so; clang never
+# emits unique symbols and has no switch for it.
+function(zelvo_no_unique_binding target)
+  if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
+
 # A module the host loads: only its listed exports are visible, and on Windows it
 # needs no runtime DLL beside it.
 #   zelvo_module(<target> DEF <file.def> [MAP <version-script>])
@@ -24,9 +33,7 @@ function(zelvo_module target)
     target_sources(${target} PRIVATE ${ARG_DEF})
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
   else()
-    # Unique-symbol binding would keep the library mapped after the last
-    # FreeLibrary, and with it the process-detach notification.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+    zelvo_no_unique_binding(${target})
     if(ARG_MAP)
       target_link_options(${target} PRIVATE -Wl,--version-script=${ARG_MAP} -Wl,--no-undefined)
       set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_MAP})
@@ -39,9 +46,7 @@ endfunction()
 function(zelvo_module_objects target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
-  if(NOT WIN32)
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-  endif()
+  zelvo_no_unique_binding(${target})
 endfunction()
 
 set(ZELVO_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)

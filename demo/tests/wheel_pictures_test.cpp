@@ -159,7 +159,7 @@ TEST_F(WheelPicturesTest, TheAnimatedPicturePlaysTheWholeSpinFromUprightToRest) 
   ASSERT_TRUE(decoder);
   WebPAnimInfo info;
   ASSERT_TRUE(WebPAnimDecoderGetInfo(decoder.get(), &info));
-  const int width = CWheelScene::kAnimationBox.right - CWheelScene::kAnimationBox.left;
+  constexpr int width = CWheelScene::kAnimationBox.right - CWheelScene::kAnimationBox.left;
   EXPECT_EQ(static_cast<int>(info.canvas_width), width);
   EXPECT_EQ(static_cast<int>(info.canvas_height), CWheelScene::kAnimationBox.bottom -
                                                       CWheelScene::kAnimationBox.top +
@@ -181,8 +181,8 @@ TEST_F(WheelPicturesTest, TheAnimatedPicturePlaysTheWholeSpinFromUprightToRest) 
     if (frames++ == 0)
       first.assign(pixels, pixels + static_cast<size_t>(width) * info.canvas_height * 4);
   }
-  auto at = [width](const uint8_t* frame) {
-    return [frame, width](int x, int y, Rgba c) {
+  auto at = [](const uint8_t* frame) {
+    return [frame](int x, int y, Rgba c) {
       return Same(frame + 4 * (static_cast<size_t>(y) * width + x), c);
     };
   };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr unsigned kLayer = RefHostColour(0, 0, 200);
 constexpr unsigned kDecoration = RefHostColour(200, 200, 0);
-constexpr unsigned kCell = RefHostColour(0, 255, 0);
+constexpr unsigned kCellColour = RefHostColour(0, 255, 0);
 constexpr unsigned Opaque(unsigned colour) { return colour | 0xff000000u; }
 
 class ColorGridPanelCellsTest : public ColorGridPanelTest {
@@ -48,7 +48,7 @@ class ColorGridPanelCellsTest : public ColorGridPanelTest {
   IColorGridPanel* PaintedPanel(IPropertySet* set = nullptr) {
     IColorGridPanel* panel = ShownPanel(set != nullptr ? set : PaintedSet());
     if (panel != nullptr) {
-      EXPECT_EQ(CellGridDataOf(panel)->SetCell(0, kCell), 1);
+      EXPECT_EQ(CellGridDataOf(panel)->SetCell(0, kCellColour), 1);
     }
     return panel;
   }
@@ -118,17 +118,17 @@ TEST_F(ColorGridPanelCellsTest, TheWorldPaintsTheLayerTheDecorationAndTheGridOne
   };
   expectPixels({{0, 0, kDecoration, "the decoration over the layer"},
                 {1, 1, kDecoration, "the grid's corner, before cell 0"},
-                {2, 2, kCell, "cell 0's first pixel, over the decoration"},
-                {11, 11, kCell, "cell 0's last pixel"},
+                {2, 2, kCellColour, "cell 0's first pixel, over the decoration"},
+                {11, 11, kCellColour, "cell 0's last pixel"},
                 {13, 2, kDecoration, "cell 1 has no colour"}});
   ShowDecoration(panel, 0);
   EXPECT_EQ(Object(panel).GetShowDecoration(), 0);
   expectPixels({{0, 0, kLayer, "the layer, the decoration hidden"},
-                {1, 1, kCell, "cell 0's first pixel at the grid's new place"},
-                {10, 10, kCell, "cell 0's last pixel"},
+                {1, 1, kCellColour, "cell 0's first pixel at the grid's new place"},
+                {10, 10, kCellColour, "cell 0's last pixel"},
                 {11, 11, kLayer, "the gap after cell 0"}});
   ShowDecoration(panel, 1);
-  expectPixels({{1, 1, kDecoration, "back one pixel in"}, {2, 2, kCell, "cell 0"}});
+  expectPixels({{1, 1, kDecoration, "back one pixel in"}, {2, 2, kCellColour, "cell 0"}});
 }
 
 TEST_F(ColorGridPanelCellsTest, DrawPaintsWhatTheContainerPaints) {
@@ -139,12 +139,12 @@ TEST_F(ColorGridPanelCellsTest, DrawPaintsWhatTheContainerPaints) {
   panel->Draw(surface.get(), 10, 20);
   EXPECT_EQ(surface->GetPixel(10, 20), Opaque(kDecoration));
   EXPECT_EQ(surface->GetPixel(11, 21), Opaque(kDecoration));
-  EXPECT_EQ(surface->GetPixel(12, 22), Opaque(kCell));
+  EXPECT_EQ(surface->GetPixel(12, 22), Opaque(kCellColour));
   ShowDecoration(panel, 0);
   surface->Fill(0);
   panel->Draw(surface.get(), 10, 20);
   EXPECT_EQ(surface->GetPixel(10, 20), Opaque(kLayer));
-  EXPECT_EQ(surface->GetPixel(11, 21), Opaque(kCell));
+  EXPECT_EQ(surface->GetPixel(11, 21), Opaque(kCellColour));
 }
 
 TEST_F(ColorGridPanelCellsTest, WithoutAGridItAnswersAsEmptyAndSendsNothing) {

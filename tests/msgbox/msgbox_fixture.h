@@ -35,7 +35,7 @@ constexpr DWORD kStart = 10000;
 
 // Moves the test's clock when the window's modal loop asks, and lets a test act
 // at a given time inside the loop.
-class ClockDriver : public IRefHostModalDriver {
+class ClockDriver final : public IRefHostModalDriver {
  public:
   explicit ClockDriver(TestClock* clock) : m_pClock(clock) {}
   void AdvanceClock(int ms) override { m_pClock->Advance(static_cast<DWORD>(ms)); }

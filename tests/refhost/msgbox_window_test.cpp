@@ -46,7 +46,7 @@ class EventLog : public IControlEventSink {
   const TestClock* clock = nullptr;
 };
 
-class ClockDriver : public IRefHostModalDriver {
+class ClockDriver final : public IRefHostModalDriver {
  public:
   explicit ClockDriver(TestClock* clock) : m_pClock(clock) {}
   void AdvanceClock(int ms) override {

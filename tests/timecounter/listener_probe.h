@@ -28,6 +28,10 @@ struct IListenerProbe3 : IListenerProbe {};
 struct IListenerProbeData {
   virtual int GetTag() = 0;  // 0
 };
+// Its implementation, a base of the three-interface probe only.
+struct CListenerProbeData : IListenerProbeData {
+  int GetTag() override { return 7; }
+};
 
 }  // namespace zelvo_test
 
@@ -60,14 +64,13 @@ class TListenerProbe final : public TEventSourceImpl<TListenerProbe<Interfaces>,
     return called;
   }
   void Uninitialise() override { m_pJournal->push_back("uninitialise"); }
-  int GetTag() { return 7; }
 
  private:
   std::vector<std::string>* m_pJournal;
 };
 
 typedef TListenerProbe<TInterfaces<IListenerProbe, IEventSource>> CListenerProbe;
-typedef TListenerProbe<TInterfaces<IListenerProbe3, IListenerProbeData, IEventSource>>
+typedef TListenerProbe<TInterfaces<IListenerProbe3, CListenerProbeData, IEventSource>>
     CListenerProbe3;
 
 }  // namespace zelvo_test

@@ -51,6 +51,19 @@ endfunction()
 
 set(ZELVO_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 
+# A program every test program runs under (the memcheck preset's valgrind);
+# empty runs them as they are.
+set(ZELVO_TEST_LAUNCHER "" CACHE FILEPATH "Program that runs each test program")
+
+# The command that starts the executable target <target> as a test.
+function(zelvo_test_command out target)
+  if(ZELVO_TEST_LAUNCHER)
+    set(${out} ${ZELVO_TEST_LAUNCHER} $<TARGET_FILE:${target}> PARENT_SCOPE)
+  else()
+    set(${out} ${target} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # A GoogleTest program registered as one ctest test: a Wine start per test case
 # would cost seconds each. Results go to test-results/<name>.xml for the summary.
 #   zelvo_test(<name> SOURCES ... [LIBS ...])
@@ -64,7 +77,8 @@ function(zelvo_test name)
   else()
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:../test-results/${name}.xml
+  zelvo_test_command(program ${name})
+  add_test(NAME ${name} COMMAND ${program} --gtest_output=xml:../test-results/${name}.xml
            WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   if(WIN32)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPREFIX=${ZELVO_WINEPREFIX};WINEDEBUG=-all")

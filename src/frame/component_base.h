@@ -9,6 +9,7 @@
 // deleted as Derived, so no destructor slot enters any interface.
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 
 #include "zelvo/component.h"
@@ -25,8 +26,8 @@ class TComponentBase : public Interface {
   int GetComponentID() override { return Derived::kComponentId; }
   int IsAlive() override { return 1; }
   void Release(int bForce) override;
-  int GetAutoRelease() override { return m_nAutoRelease; }
-  void SetAutoRelease(int value) override { m_nAutoRelease = value; }
+  int GetAutoRelease() override { return m_nAutoRelease.load(std::memory_order_relaxed); }
+  void SetAutoRelease(int value) override { m_nAutoRelease.store(value, std::memory_order_relaxed); }
 
   IComponent* AsComponent() { return static_cast<IComponent*>(this); }
 
@@ -44,7 +45,9 @@ class TComponentBase : public Interface {
   int m_bInitialised = 1;
   int m_bNoDelete = 0;
   int m_bLocked = 0;
-  int m_nAutoRelease = 0;
+  // ZelvoDllFreeMap reads it on whichever thread frees the map, while the host
+  // may be marking the component on its own.
+  std::atomic<int> m_nAutoRelease{0};
 };
 
 template <class Derived, class Interface>

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/module_lock.h"
 #include "frame/safe_string.h"
 #include "zwin/win32.h"
 
@@ -102,6 +103,9 @@ void TrimBlanks(const char* src, char* dst, int size) {
 }
 
 const char* GetHostDirectory() {
+  // Written once, on first use; without the lock a second thread could see the
+  // first character and read the rest while it is still being copied.
+  CModuleLock lock;
   if (g_szHostDirectory[0] != '\0') return g_szHostDirectory;
   char path[MAX_PATH] = {};
   DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), path, MAX_PATH);
@@ -109,7 +113,6 @@ const char* GetHostDirectory() {
   if (length == 0 || length >= MAX_PATH) return g_szHostDirectory;
   char* separator = std::strrchr(path, '\\');
   if (separator != nullptr) *separator = '\0';
-  // Concurrent first uses compute the same text.
   g_safeString.pfnStrcpy(g_szHostDirectory, MAX_PATH, path);
   return g_szHostDirectory;
 }

@@ -13,6 +13,9 @@ struct EscapeCase {
   std::string text;
   std::string escaped;
 };
+// By name: GoogleTest's fallback prints the bytes, padding and unused string
+// storage included, which were never written.
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapeMarkupTest : public ::testing::TestWithParam<EscapeCase> {};
 

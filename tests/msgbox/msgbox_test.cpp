@@ -84,6 +84,9 @@ struct CreateFailure {
   bool failWindow;  // the host cannot make component 186
   int argument;
 };
+// By name: GoogleTest's fallback prints the bytes, the never written padding
+// after the flag included.
+void PrintTo(const CreateFailure& c, std::ostream* out) { *out << c.name; }
 
 class MsgBoxCreateFailures : public MsgBoxTest,
                              public ::testing::WithParamInterface<CreateFailure> {};

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -91,7 +92,9 @@ ChildResult RunChild(const char* mode, const std::map<std::string, std::string>&
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
-  std::string program = "/proc/self/exe";
+  // The program's own path rather than /proc/self/exe, which under valgrind
+  // names valgrind; reading the link gives the program's path there too.
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   std::string flag = kChildModeFlag;
   std::string modeArg = mode;
   char* argv[] = {program.data(), flag.data(), modeArg.data(), nullptr};

@@ -184,6 +184,9 @@ struct LoadFailure {
   bool configure;
   const char* line;  // what the debugger output must hold
 };
+// By name: GoogleTest's fallback prints the bytes, the never written padding
+// after the flag included.
+void PrintTo(const LoadFailure& c, std::ostream* out) { *out << c.name; }
 
 class MsgBoxWindowLoadFailures : public MsgBoxWindowTest,
                                  public ::testing::WithParamInterface<LoadFailure> {};

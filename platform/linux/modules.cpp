@@ -262,7 +262,12 @@ std::string SpellingOf(const Module& module) {
 
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
   if (!fileName || !*fileName) return Fail(ERROR_MOD_NOT_FOUND);
-  std::string name = WithDefaultExtension(fileName);
+  // Trailing spaces go before the extension rule here ("mod " loads mod.dll), though
+  // GetModuleHandleA applies the rule first and finds nothing for "mod ".
+  std::string_view given(fileName);
+  while (!given.empty() && given.back() == ' ') given.remove_suffix(1);
+  if (given.empty()) return Fail(ERROR_MOD_NOT_FOUND);
+  std::string name = WithDefaultExtension(given);
   HMODULE module = nullptr;
   if (IsAbsolute(name)) {
     std::optional<std::string> path = zwin::ToLinuxPath(name);

@@ -97,7 +97,8 @@ class ModuleNameTest : public testing::Test {
 };
 
 // The first load names the module as the caller spelled it (made full, with ".dll"
-// added and trailing dots and spaces gone); later loads reach the same module.
+// added and trailing dots and spaces gone); later loads reach the same module. Unlike
+// GetModuleHandleA, LoadLibraryA drops trailing spaces before adding ".dll".
 TEST_F(ModuleNameTest, LoadLibraryFindsTheFileInAnySpelling) {
   struct Spelling {
     std::string relative;
@@ -107,6 +108,7 @@ TEST_F(ModuleNameTest, LoadLibraryFindsTheFileInAnySpelling) {
       {"MODS\\probemod.DLL", "MODS\\probemod.DLL"},
       {"mods\\PROBEMOD", "mods\\PROBEMOD.dll"},
       {"Mods\\ProbeMod.dll ", "Mods\\ProbeMod.dll"},
+      {"Mods\\probeMod ", "Mods\\probeMod.dll"},
       {"Mods.\\probeMod.dll", "Mods\\probeMod.dll"},
       {"NoDir\\..\\mODS\\ProbeMod.dll", "mODS\\ProbeMod.dll"},
       {"Mods/PROBEMOD.dll", "Mods\\PROBEMOD.dll"},
@@ -152,7 +154,7 @@ TEST_F(ModuleNameTest, GetModuleHandleMatchesAnySpellingOfTheName) {
     EXPECT_EQ(module, GetModuleHandleA(name.c_str()));
   }
   const std::string notFound[] = {
-      "ProbeMod.", "ProbeMod.dl", " ProbeMod.dll", m_folder.PathOf("ProbeMod.dll"),
+      "ProbeMod.", "ProbeMod.dl", " ProbeMod.dll", "ProbeMod ", m_folder.PathOf("ProbeMod.dll"),
       m_folder.PathOf("Mods\\ProbeMod.dll"),
   };
   for (const std::string& name : notFound) {

@@ -102,7 +102,9 @@ const std::vector<AcceptedDifference>& AcceptedDifferences() {
       {"LoadLibraryA that succeeds: Wine leaves its search's error 2 behind; Windows promises "
        "nothing and the module reads the error only after a failure",
        [](const CaseLine& l, const CaseLine& w) {
-         return (IsFamily(l, "mod.load.") || IsFamily(l, "mod.bare.")) && SameBut(l, w, {"err"}) &&
+         return (IsFamily(l, "mod.load.") || IsFamily(l, "mod.bare.") ||
+                 IsFamily(l, "mod.drawnload.")) &&
+                SameBut(l, w, {"err"}) &&
                 FieldOf(w.output, "got") != "null";
        }},
       {"GetModuleFileNameA that fits: Wine sets last error 0; Windows promises nothing",

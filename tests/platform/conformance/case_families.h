@@ -13,11 +13,12 @@ namespace conformance {
 struct CaseCounts {
   int profileFiles = 900;  // five lookups each
   int rectangles = 2500;
+  int moduleNames = 400;  // GetModuleHandleA; a quarter as many LoadLibraryA
 };
 
 void RunProfileCases(uint64_t seed, int files, Results& results);
 void RunRectCases(uint64_t seed, int count, Results& results);
-void RunModuleCases(Results& results);
+void RunModuleCases(uint64_t seed, int drawn, Results& results);
 void RunEnvironmentCases(uint64_t seed, Results& results);
 
 }  // namespace conformance

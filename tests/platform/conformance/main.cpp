@@ -41,7 +41,7 @@ int Run(const std::string& folder, const std::string& resultsFile) {
   conformance::Results out;
   conformance::RunProfileCases(kSeed, counts.profileFiles, out);
   conformance::RunRectCases(kSeed + 1, counts.rectangles, out);
-  conformance::RunModuleCases(out);
+  conformance::RunModuleCases(kSeed + 3, counts.moduleNames, out);
   conformance::RunEnvironmentCases(kSeed + 2, out);
   if (!out.WriteTo(results.string())) {
     std::fprintf(stderr, "cannot write %s\n", results.string().c_str());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case_families.h"
+#include "case_rng.h"
 #include "host_files.h"
 #include "zwin/win32.h"
 
@@ -63,21 +64,33 @@ struct Spelling {
   std::string name;
 };
 
+std::string VaryCase(CaseRng& rng, std::string text) {
+  for (char& c : text) {
+    if (!rng.OneIn(2)) continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 class ModuleCases {
  public:
-  explicit ModuleCases(Results& results)
-      : m_results(results), m_cwd(HostCurrentFolder()), m_exe(HostProgramFolder()) {}
+  ModuleCases(uint64_t seed, int drawn, Results& results)
+      : m_rng(seed), m_drawn(drawn), m_results(results), m_cwd(HostCurrentFolder()),
+        m_exe(HostProgramFolder()) {}
 
   void Run() {
     bool copied = CopyFileTo(m_exe + "\\ProbeMod.dll", "Mods/ProbeMod.dll");
     m_results.Add("mod.setup", "copy", copied ? "ok" : "copy-failed");
     LoadFromFolder();
     LoadBareNames();
+    DrawnLoads();
     std::string probe = m_exe + "\\ProbeMod.dll";
     HMODULE reference = LoadLibraryA(probe.c_str());
     m_results.Add("mod.reference", "<exe>\\ProbeMod.dll", reference ? "loaded" : "null");
     if (!reference) return;
     HandleSpellings(reference, probe);
+    DrawnHandleSpellings(reference);
     FileNameSizes(reference);
     ProcNames(reference);
     FreeLibrary(reference);
@@ -129,6 +142,42 @@ class ModuleCases {
     int i = 0;
     for (const char* name : kNames) {
       Load("mod.bare." + std::to_string(i++), Spelling{name, name}, exact, m_exe);
+    }
+  }
+
+  // The probe's name in a drawn case, extension form and folder prefix.
+  Spelling DrawnName(bool inMods) {
+    static const char* const kEndings[] = {"", ".dll", ".DLL", ".", ".dll.", ".dll ", ".dll. ",
+                                           " ", ". ", ".dl", ".dlL", ".dll..", " .dll"};
+    std::string name = VaryCase(m_rng, "ProbeMod") + VaryCase(m_rng, m_rng.Pick(kEndings));
+    const std::string mods = VaryCase(m_rng, "Mods");
+    switch (inMods ? 4 + m_rng.Below(4) : m_rng.Below(8)) {
+      case 0: return {name, name};
+      case 1: return {"<exe>\\" + name, m_exe + "\\" + name};
+      case 2: return {"<exe>/" + name, Forward(m_exe) + "/" + name};
+      case 3: return {".\\" + name, ".\\" + name};
+      case 4: return {"<cwd>\\" + mods + "\\" + name, m_cwd + "\\" + mods + "\\" + name};
+      case 5: return {mods + "\\" + name, mods + "\\" + name};
+      case 6: return {"<cwd>\\NoDir\\..\\" + mods + ".\\" + name,
+                      m_cwd + "\\NoDir\\..\\" + mods + ".\\" + name};
+      default: return {"<cwd>\\" + mods + "\\\\" + name, m_cwd + "\\" + mods + "\\\\" + name};
+    }
+  }
+
+  void DrawnLoads() {
+    const std::string exact = m_cwd + "\\Mods\\ProbeMod.dll";
+    for (int i = 0; i < m_drawn / 4; ++i) {
+      Load("mod.drawnload." + std::to_string(i), DrawnName(true), exact, m_cwd);
+    }
+  }
+
+  void DrawnHandleSpellings(HMODULE reference) {
+    for (int i = 0; i < m_drawn; ++i) {
+      Spelling spelling = DrawnName(false);
+      SetLastError(kErrorSentinel);
+      HMODULE got = GetModuleHandleA(spelling.name.c_str());
+      m_results.Add("mod.drawn." + std::to_string(i), Escape(spelling.shown),
+                    Field("got", Same(got, reference)) + Field("err", GetLastError()));
     }
   }
 
@@ -224,6 +273,8 @@ class ModuleCases {
     return reinterpret_cast<HMODULE>(block);
   }
 
+  CaseRng m_rng;
+  const int m_drawn;
   Results& m_results;
   const std::string m_cwd;
   const std::string m_exe;
@@ -231,6 +282,8 @@ class ModuleCases {
 
 }  // namespace
 
-void RunModuleCases(Results& results) { ModuleCases(results).Run(); }
+void RunModuleCases(uint64_t seed, int drawn, Results& results) {
+  ModuleCases(seed, drawn, results).Run();
+}
 
 }  // namespace conformance

@@ -1,5 +1,6 @@
 // The differences the comparison lets pass, each with the reason it is left alone.
 // The real answers come from Wine; where Wine is not Windows the layer follows Windows.
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ bool IsFamily(const CaseLine& line, std::string_view prefix) {
 
 std::string InputOf(const CaseLine& line, std::string_view key) { return FieldOf(line.input, key); }
 
+bool Number(const std::string& text, long* value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  *value = std::strtol(text.c_str(), nullptr, 10);
+  return true;
+}
+
 // Blank once the lookup has trimmed it; a name ends at its first NUL.
 bool IsBlankName(std::string name) {
   name = name.substr(0, name.find("\\x00"));
@@ -77,17 +84,19 @@ const std::vector<AcceptedDifference>& AcceptedDifferences() {
        [](const CaseLine& l, const CaseLine& w) {
          std::string defaultValue = InputOf(l, "default");
          std::string error = FieldOf(w.output, "err");
-         return IsFamily(l, "ini.") && (error == "3" || error == "5") && SameBut(l, w, {"buf", "ret"}) &&
+         // A buffer sized from the answer differs with the answer.
+         return IsFamily(l, "ini.") && (error == "3" || error == "5") &&
+                SameBut(l, w, {"size", "buf", "ret"}) &&
                 (defaultValue.rfind("\"", 0) == 0 || defaultValue.rfind("'", 0) == 0);
        }},
       {"GetPrivateProfileStringA, quoted text cut to the buffer: Wine counts the quotes while "
        "cutting and answers one or two characters less",
        [](const CaseLine& l, const CaseLine& w) {
-         std::string size = InputOf(l, "size");
-         std::string lr = FieldOf(l.output, "ret");
-         std::string wr = FieldOf(w.output, "ret");
-         if (!IsFamily(l, "ini.") || lr.empty() || wr.empty() || size.empty()) return false;
-         long n = std::stol(size), lret = std::stol(lr), wret = std::stol(wr);
+         long n = 0, lret = 0, wret = 0;
+         if (!IsFamily(l, "ini.") || !Number(FieldOf(l.output, "size"), &n) ||
+             !Number(FieldOf(l.output, "ret"), &lret) || !Number(FieldOf(w.output, "ret"), &wret)) {
+           return false;
+         }
          std::string lbuf = FieldOf(l.output, "buf"), wbuf = FieldOf(w.output, "buf");
          std::string wtext = wbuf.substr(0, wbuf.size() - 4);  // without the NUL's "\x00"
          return lret == n - 1 && (wret == lret - 1 || wret == lret - 2) &&
@@ -96,7 +105,7 @@ const std::vector<AcceptedDifference>& AcceptedDifferences() {
       {"GetPrivateProfileStringA, size 1 and the default \"\": Wine sets last error 87 "
        "(invalid parameter) for answering \"\" as asked",
        [](const CaseLine& l, const CaseLine& w) {
-         return IsFamily(l, "ini.") && InputOf(l, "size") == "1" && SameBut(l, w, {"err"}) &&
+         return IsFamily(l, "ini.") && FieldOf(l.output, "size") == "1" && SameBut(l, w, {"err"}) &&
                 FieldOf(w.output, "err") == "87";
        }},
       {"LoadLibraryA that succeeds: Wine leaves its search's error 2 behind; Windows promises "

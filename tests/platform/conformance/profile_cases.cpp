@@ -210,6 +210,18 @@ void RunProfileCases(uint64_t seed, int files, Results& results) {
       DWORD size = rng.OneIn(4) ? 1 + rng.Below(700) : rng.Pick(kSizes);
       std::string spelling = FileSpelling(rng, file);
       std::string path = Resolve(spelling, cwd);
+      // A third of the lookups get a buffer of just the answer's length, one less or more,
+      // learnt from a first call with room to spare.
+      std::string sizeShown = std::to_string(size);
+      if (rng.OneIn(3)) {
+        buffer.assign(70000, kFill);
+        DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue,
+                                                buffer.data(), 70000, path.c_str());
+        static const char* const kAround[] = {"answer-1", "answer", "answer+1", "answer+2"};
+        uint32_t around = rng.Below(4);
+        size = length + around <= 1 ? 1 : length + around - 1;  // 0 has its own cases
+        sizeShown = kAround[around];
+      }
 
       buffer.assign(size + kGuard, kFill);
       SetLastError(kErrorSentinel);
@@ -223,8 +235,8 @@ void RunProfileCases(uint64_t seed, int files, Results& results) {
 
       std::string input = "file=" + Escape(spelling) + " content=" + Escape(content) +
                           " section=" + Escape(section) + " key=" + Escape(key) +
-                          " default=" + Text(defaultValue) + " size=" + std::to_string(size);
-      std::string output = Field("ret", ret) + Field("buf", std::string_view(buffer.data(), shown)) +
+                          " default=" + Text(defaultValue) + " size=" + sizeShown;
+      std::string output = Field("size", size) + Field("ret", ret) + Field("buf", std::string_view(buffer.data(), shown)) +
                            Field("touched", firstTouched == buffer.size()
                                                 ? std::string("none")
                                                 : std::to_string(firstTouched)) +

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "name_lookup.h"
 #include "paths.h"
 #include "zwin/linux_ext.h"
 
@@ -107,12 +109,21 @@ size_t BaseNameStart(std::string_view path) {
 
 std::string_view BaseName(std::string_view path) { return path.substr(BaseNameStart(path)); }
 
-// No extension means ".dll"; a trailing dot means "no extension".
+// No extension means ".dll"; a trailing dot means "no extension". Then, as Windows
+// does with every file name, trailing dots and spaces go.
 std::string WithDefaultExtension(std::string_view name) {
   std::string_view base = BaseName(name);
-  if (!base.empty() && base.back() == '.') return std::string(name.substr(0, name.size() - 1));
-  if (base.find('.') == std::string_view::npos) return std::string(name) + ".dll";
-  return std::string(name);
+  std::string result(name);
+  if (!base.empty() && base.back() == '.') {
+    result.pop_back();
+  } else if (base.find('.') == std::string_view::npos) {
+    result += ".dll";
+  }
+  while (!result.empty() && (result.back() == '.' || result.back() == ' ') &&
+         BaseNameStart(result) < result.size()) {
+    result.pop_back();
+  }
+  return result;
 }
 
 bool HasFolder(std::string_view name) {
@@ -123,9 +134,14 @@ bool IsAbsolute(std::string_view name) {
   return (name.size() >= 2 && name[1] == ':') || (!name.empty() && zwin::IsPathSeparator(name[0]));
 }
 
-bool FileExists(const std::string& path) {
+// The file a path names, found as Windows finds names; nothing for a folder.
+std::optional<std::string> FindFile(const std::string& linuxPath) {
+  zwin::FoundPath found = zwin::FindNoCase(linuxPath);
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  if (!found.exists || stat(found.path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+    return std::nullopt;
+  }
+  return found.path;
 }
 
 std::string WindowsSpelling(const std::string& linuxPath) {
@@ -137,17 +153,29 @@ std::string WindowsSpelling(const std::string& linuxPath) {
   return path;
 }
 
+std::optional<Module> FindByPath(std::vector<Module>& modules, const std::string& windowsPath) {
+  std::optional<std::string> linuxPath = zwin::ToLinuxPath(windowsPath);
+  std::optional<std::string> wanted = linuxPath ? zwin::ToWindowsPath(*linuxPath) : std::nullopt;
+  if (!wanted) return std::nullopt;
+  for (Module& module : modules) {
+    if (!module.path.empty() && module.path[0] == '/' &&
+        SamePathNoCase(WindowsSpelling(module.path), *wanted)) {
+      return std::move(module);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Module> FindByName(const std::string& name) {
   std::vector<Module> modules = LoadedModules();
+  if (IsAbsolute(name)) return FindByPath(modules, name);
   if (HasFolder(name)) {
-    std::optional<std::string> linuxPath = zwin::ToLinuxPath(name);
-    std::optional<std::string> wanted = linuxPath ? zwin::ToWindowsPath(*linuxPath) : std::nullopt;
-    if (!wanted) return std::nullopt;
-    for (Module& module : modules) {
-      if (!module.path.empty() && module.path[0] == '/' &&
-          SamePathNoCase(WindowsSpelling(module.path), *wanted)) {
-        return std::move(module);
-      }
+    // A relative name means what the search order finds: the program's folder first.
+    for (const std::string& folder : {ExecutableFolder(), zwin::CurrentLinuxDirectory()}) {
+      std::optional<std::string> base = folder.empty() ? std::nullopt : zwin::ToWindowsPath(folder);
+      if (!base) continue;
+      std::optional<Module> found = FindByPath(modules, *base + "\\" + name);
+      if (found) return found;
     }
     return std::nullopt;
   }
@@ -168,15 +196,87 @@ HMODULE Fail(DWORD error) {
   return nullptr;
 }
 
+// Windows names a module loaded by a path the way that path spelled it (made full),
+// not as the disk spells it. Kept per module while the loader's path for it is the
+// same, so a recycled handle never inherits another module's name.
+struct LoadedSpelling {
+  link_map* map;
+  std::string linuxPath;
+  std::string windowsPath;
+};
+
+std::mutex g_spellingsLock;
+std::vector<LoadedSpelling>& Spellings() {
+  // Never destroyed: modules ask for file names from their own static destructors.
+  static auto* const spellings = new std::vector<LoadedSpelling>;
+  return *spellings;
+}
+
+bool IsLoaded(const std::string& linuxPath) {
+  for (const Module& module : LoadedModules()) {
+    if (module.path == linuxPath) return true;
+  }
+  return false;
+}
+
+// C:\a.\b \c.dll -> C:\a\b\c.dll: Windows drops trailing dots and spaces of names.
+std::string WithoutTrailingDots(const std::string& path) {
+  std::string result;
+  for (char c : path) {
+    if (c == '\\') {
+      while (!result.empty() && (result.back() == '.' || result.back() == ' ')) result.pop_back();
+    }
+    result += c;
+  }
+  return result;
+}
+
+void RememberSpelling(HMODULE module, const std::string& windowsName) {
+  std::optional<Module> found = FindModule(module);
+  std::optional<std::string> linuxPath = zwin::ToLinuxPath(windowsName);
+  std::optional<std::string> full = linuxPath ? zwin::ToWindowsPath(*linuxPath) : std::nullopt;
+  if (!found || !full) return;
+  *full = WithoutTrailingDots(*full);
+  std::lock_guard lock(g_spellingsLock);
+  std::vector<LoadedSpelling>& spellings = Spellings();
+  for (LoadedSpelling& spelling : spellings) {
+    if (spelling.map == found->map) {
+      spelling = LoadedSpelling{found->map, found->path, *full};
+      return;
+    }
+  }
+  spellings.push_back(LoadedSpelling{found->map, found->path, *full});
+}
+
+std::string SpellingOf(const Module& module) {
+  std::lock_guard lock(g_spellingsLock);
+  for (const LoadedSpelling& spelling : Spellings()) {
+    if (spelling.map == module.map && spelling.linuxPath == module.path) {
+      return spelling.windowsPath;
+    }
+  }
+  return WindowsSpelling(module.path);
+}
+
 }  // namespace
 
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
   if (!fileName || !*fileName) return Fail(ERROR_MOD_NOT_FOUND);
-  std::string name = WithDefaultExtension(fileName);
+  // Trailing spaces go before the extension rule here ("mod " loads mod.dll), though
+  // GetModuleHandleA applies the rule first and finds nothing for "mod ".
+  std::string_view given(fileName);
+  while (!given.empty() && given.back() == ' ') given.remove_suffix(1);
+  if (given.empty()) return Fail(ERROR_MOD_NOT_FOUND);
+  std::string name = WithDefaultExtension(given);
   HMODULE module = nullptr;
   if (IsAbsolute(name)) {
     std::optional<std::string> path = zwin::ToLinuxPath(name);
-    if (path) module = Open(*path);
+    std::optional<std::string> file = path ? FindFile(*path) : std::nullopt;
+    if (file) {
+      bool first = !IsLoaded(*file);
+      module = Open(*file);
+      if (module && first) RememberSpelling(module, name);
+    }
   } else {
     std::optional<Module> loaded;
     if (!HasFolder(name)) loaded = FindByName(name);
@@ -190,9 +290,14 @@ HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
       bool tried = false;
       for (const std::string& folder : {ExecutableFolder(), zwin::CurrentLinuxDirectory()}) {
         if (folder.empty()) continue;
-        std::string candidate = folder + (folder == "/" ? "" : "/") + relative;
-        if (FileExists(candidate)) {
-          module = Open(candidate);
+        std::optional<std::string> file = FindFile(folder + (folder == "/" ? "" : "/") + relative);
+        if (file) {
+          bool first = !IsLoaded(*file);
+          module = Open(*file);
+          std::optional<std::string> windowsFolder = zwin::ToWindowsPath(folder);
+          if (module && first && windowsFolder) {
+            RememberSpelling(module, *windowsFolder + "\\" + name);
+          }
           tried = true;
           break;
         }
@@ -237,15 +342,21 @@ FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
   if (!moduleName) return reinterpret_cast<HMODULE>(MainProgram());
   std::optional<Module> module = FindByName(WithDefaultExtension(moduleName));
+  if (!module && HasFolder(moduleName) && BaseName(moduleName).find('.') == std::string_view::npos) {
+    // Linux programs have no extension, so the path GetModuleFileNameA gives for the
+    // program must find it as it does on Windows; a bare name still means name.dll.
+    module = FindByName(moduleName);
+    if (module && module->map != MainProgram()) module.reset();
+  }
   return module ? reinterpret_cast<HMODULE>(module->map) : Fail(ERROR_MOD_NOT_FOUND);
 }
 
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
-  std::string linuxPath;
+  std::string path;
   if (!module) {
-    linuxPath = ExecutablePath();
+    path = WindowsSpelling(ExecutablePath());
   } else if (std::optional<Module> found = FindModule(module)) {
-    linuxPath = found->path;
+    path = found->map == MainProgram() ? WindowsSpelling(found->path) : SpellingOf(*found);
   } else {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return 0;
@@ -254,7 +365,6 @@ DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  std::string path = WindowsSpelling(linuxPath);
   if (path.size() < size) {
     std::memcpy(fileName, path.c_str(), path.size() + 1);
     return static_cast<DWORD>(path.size());

@@ -25,37 +25,6 @@ int DriveIndex(char letter) {
   return -1;
 }
 
-// "a//b/./c/../d/" -> "/a/b/d", made absolute against the current directory first.
-std::string NormaliseLinuxPath(std::string_view path) {
-  std::string absolute;
-  if (path.empty() || path[0] != '/') {
-    absolute = CurrentLinuxDirectory();
-    absolute += '/';
-  }
-  absolute += path;
-
-  std::vector<std::string_view> parts;
-  std::string_view rest = absolute;
-  while (!rest.empty()) {
-    size_t slash = rest.find('/');
-    std::string_view part = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-    if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-      continue;
-    }
-    parts.push_back(part);
-  }
-  if (parts.empty()) return "/";
-  std::string result;
-  for (std::string_view part : parts) {
-    result += '/';
-    result += part;
-  }
-  return result;
-}
-
 struct State {
   std::shared_mutex mutex;
   DriveMap drives;
@@ -146,6 +115,36 @@ size_t CopyOut(const std::optional<std::string>& result, char* out, size_t size)
 }
 
 }  // namespace
+
+std::string NormaliseLinuxPath(std::string_view path) {
+  std::string absolute;
+  if (path.empty() || path[0] != '/') {
+    absolute = CurrentLinuxDirectory();
+    absolute += '/';
+  }
+  absolute += path;
+
+  std::vector<std::string_view> parts;
+  std::string_view rest = absolute;
+  while (!rest.empty()) {
+    size_t slash = rest.find('/');
+    std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  if (parts.empty()) return "/";
+  std::string result;
+  for (std::string_view part : parts) {
+    result += '/';
+    result += part;
+  }
+  return result;
+}
 
 std::string CurrentLinuxDirectory() {
   char* cwd = getcwd(nullptr, 0);

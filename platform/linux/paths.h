@@ -13,6 +13,9 @@ std::optional<std::string> ToLinuxPath(std::string_view windowsPath);
 std::optional<std::string> ToWindowsPath(std::string_view linuxPath);
 // Windows-style folder searched for bare profile file names.
 std::string WindowsDirectory();
+// "a//b/./c/../d/" -> "/a/b/d", made absolute against the current directory first;
+// ".." is taken lexically, as Windows does, so its folder need not exist.
+std::string NormaliseLinuxPath(std::string_view path);
 // The current directory as the kernel reports it; empty if it cannot be read.
 std::string CurrentLinuxDirectory();
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "name_lookup.h"
 #include "paths.h"
 #include "zwin/win32.h"
 
@@ -30,6 +31,10 @@ std::string_view TrimEnd(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
+
+// Lines are split by their length, but names and values are C strings from there on,
+// as Windows keeps them: each ends at its first NUL.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -100,17 +105,17 @@ Lookup FindValue(std::string_view content, std::string_view section, std::string
         where = kAfter;
         return false;
       }
-      if (EqualNoCase(Trim(line.substr(1, close - 1)), section)) where = kInside;
+      if (EqualNoCase(UpToNul(Trim(line.substr(1, close - 1))), section)) where = kInside;
       return true;
     }
     if (where != kInside) return true;
     size_t equals = line.find('=');
-    if (!EqualNoCase(TrimEnd(line.substr(0, equals)), key)) return true;
+    if (!EqualNoCase(UpToNul(TrimEnd(line.substr(0, equals))), key)) return true;
     if (equals == std::string_view::npos) {
       result = Lookup::kNoValue;
     } else {
       result = Lookup::kValue;
-      *value = TrimStart(line.substr(equals + 1));
+      *value = UpToNul(TrimStart(line.substr(equals + 1)));
     }
     return false;
   });
@@ -132,10 +137,11 @@ DWORD CopyOut(std::string_view text, LPSTR buffer, DWORD size) {
   return static_cast<DWORD>(length);
 }
 
+// The default loses its trailing spaces, then matching quotes, like a value.
 DWORD CopyDefault(LPCSTR defaultValue, LPSTR buffer, DWORD size) {
   std::string_view text = defaultValue ? defaultValue : "";
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return CopyOut(text, buffer, size);
+  return CopyOut(WithoutQuotes(text), buffer, size);
 }
 
 std::optional<std::string> ProfileLinuxPath(std::string_view fileName) {
@@ -159,9 +165,13 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
   if (!section || !key) return CopyOut("", buffer, size);
 
   std::optional<std::string> path = ProfileLinuxPath(fileName);
-  std::optional<std::string> content = path ? ReadWholeFile(*path) : std::nullopt;
+  zwin::FoundPath found = path ? zwin::FindNoCase(*path) : zwin::FoundPath{};
+  std::optional<std::string> content = found.exists ? ReadWholeFile(found.path) : std::nullopt;
   if (!content) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
+    // A folder named as the file cannot be opened as one: access denied, as Windows says.
+    SetLastError(found.folderMissing ? ERROR_PATH_NOT_FOUND
+                 : found.exists      ? ERROR_ACCESS_DENIED
+                                     : ERROR_FILE_NOT_FOUND);
     return CopyDefault(defaultValue, buffer, size);
   }
   std::string_view value;

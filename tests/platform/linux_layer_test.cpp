@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -380,6 +381,58 @@ TEST(ModuleHandleTest, FileThatIsNoLibraryGivesModNotFound) {
   SetLastError(0);
   EXPECT_EQ(nullptr, LoadLibraryA(folder.PathOf("Text.dll").c_str()));
   EXPECT_EQ(static_cast<DWORD>(ERROR_MOD_NOT_FOUND), GetLastError());
+}
+
+// Linux lets names differ only in case, Windows does not: the exact spelling wins,
+// else the first in byte order, whatever order the folder lists them in.
+TEST(NameCaseTest, AmbiguousFileNamesChooseExactThenFirstInByteOrder) {
+  TestFolder folder;
+  folder.WriteFile("amb.ini", "[S]\nk=lower\n");
+  folder.WriteFile("AMB.ini", "[S]\nk=upper\n");
+  folder.WriteFile("Amb.ini", "[S]\nk=mixed\n");
+  folder.WriteFile("dir/x.ini", "[S]\nk=dir\n");
+  folder.WriteFile("DIR/x.ini", "[S]\nk=DIR\n");
+  folder.WriteFile("Only/x.ini", "[S]\nk=only\n");
+  struct Choice {
+    const char* file;
+    const char* value;
+  };
+  const Choice cases[] = {
+      {"amb.ini", "lower"}, {"AMB.ini", "upper"},   {"Amb.ini", "mixed"},
+      {"aMB.ini", "upper"}, {"amb.INI", "upper"},   {"dir\\x.ini", "dir"},
+      {"Dir\\x.ini", "DIR"}, {"DIR\\X.INI", "DIR"}, {"dir\\..\\oNLY\\X.ini", "only"},
+  };
+  for (const Choice& c : cases) {
+    SCOPED_TRACE(c.file);
+    char buffer[32];
+    DWORD length = GetPrivateProfileStringA("S", "k", "def", buffer, sizeof buffer,
+                                            folder.PathOf(c.file).c_str());
+    EXPECT_EQ(c.value, std::string(buffer, length));
+  }
+}
+
+TEST(NameCaseTest, AmbiguousVariablesChooseExactThenFirstInByteOrder) {
+  ASSERT_EQ(0, setenv("zelvo_amb_var", "lower", 1));
+  ASSERT_EQ(0, setenv("ZELVO_AMB_VAR", "upper", 1));
+  ASSERT_EQ(0, setenv("Zelvo_Amb_Var", "mixed", 1));
+  struct Choice {
+    const char* name;
+    const char* value;
+  };
+  const Choice cases[] = {
+      {"zelvo_amb_var", "lower"}, {"ZELVO_AMB_VAR", "upper"}, {"Zelvo_Amb_Var", "mixed"},
+      {"zELVO_AMB_VAR", "upper"},
+  };
+  for (const Choice& c : cases) {
+    SCOPED_TRACE(c.name);
+    char buffer[32];
+    DWORD length = GetEnvironmentVariableA(c.name, buffer, sizeof buffer);
+    EXPECT_EQ(c.value, std::string(buffer, length < sizeof buffer ? length : 0));
+  }
+  EXPECT_EQ(TRUE, SetEnvironmentVariableA("zelvo_AMB_var", nullptr)) << "removes every spelling";
+  EXPECT_EQ(nullptr, getenv("zelvo_amb_var"));
+  EXPECT_EQ(nullptr, getenv("ZELVO_AMB_VAR"));
+  EXPECT_EQ(nullptr, getenv("Zelvo_Amb_Var"));
 }
 
 }  // namespace

@@ -147,6 +147,35 @@ TEST_F(PrivateProfileTest, MatchingQuotesAreRemoved) {
   });
 }
 
+// Names and values are C strings once the line is split: each ends at its first NUL,
+// and the answer's length is that string's.
+TEST_F(PrivateProfileTest, NulBytesEndNamesAndValues) {
+  using namespace std::string_literals;
+  ExpectAll({
+      {"value cut at the NUL", "[S]\nk=ab\0cd\n"s, "S", "k", "def", "ab"},
+      {"value that starts with NUL is empty", "[S]\nk=\0lead\n"s, "S", "k", "def", ""},
+      {"quotes judged on the cut value", "[S]\nk=\"ab\0\"\n"s, "S", "k", "def", "\"ab"},
+      {"key cut at the NUL", "[S]\nk\0x=v\n"s, "S", "k", "def", "v"},
+      {"blank before the NUL stays in the key", "[S]\nk \0x=v\n"s, "S", "k", "def", "def"},
+      {"section cut at the NUL", "[S\0x]\nk=v\n"s, "S", "k", "def", "v"},
+      {"NUL line between entries", "[S]\n\0\0junk\0\nk=v\n"s, "S", "k", "def", "v"},
+  });
+}
+
+// A default in quotes loses them as a value does, after its trailing spaces.
+TEST_F(PrivateProfileTest, DefaultLosesMatchingQuotes) {
+  const std::string file = "[S]\nk=v\n";
+  ExpectAll({
+      {"double", file, "S", "missing", "\"qd\"", "qd"},
+      {"single", file, "S", "missing", "'qd'", "qd"},
+      {"inner blanks kept", file, "S", "missing", "\" q d \"", " q d "},
+      {"trailing spaces first", file, "S", "missing", "\"q d\"  ", "q d"},
+      {"empty quotes", file, "S", "missing", "\"\"", ""},
+      {"unterminated", file, "S", "missing", "\"qd", "\"qd"},
+      {"mixed", file, "S", "missing", "\"qd'", "\"qd'"},
+  });
+}
+
 TEST_F(PrivateProfileTest, DefaultLosesOnlyTrailingSpaces) {
   const std::string file = "[S]\nk=v\n";
   ExpectAll({

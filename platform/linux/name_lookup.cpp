@@ -1,0 +1,86 @@
+#include "name_lookup.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "paths.h"
+
+namespace zwin {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path, bool* isFolder) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return false;
+  *isFolder = S_ISDIR(info.st_mode);
+  return true;
+}
+
+// The entry of `folder` that equals `name` but for case, first in byte order.
+std::optional<std::string> MatchInFolder(const std::string& folder, std::string_view name) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> best;
+  while (dirent* entry = readdir(dir)) {
+    std::string_view candidate(entry->d_name);
+    if (EqualNoCase(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  }
+  closedir(dir);
+  return best;
+}
+
+std::string_view WithoutTrailingDotsAndSpaces(std::string_view name) {
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
+  return name;
+}
+
+}  // namespace
+
+FoundPath FindNoCase(std::string_view linuxPath) {
+  FoundPath found;
+  std::string normal = NormaliseLinuxPath(linuxPath);
+  std::string folder = "/";
+  std::string_view rest = std::string_view(normal).substr(1);
+  bool isFolder = true;
+  while (!rest.empty()) {
+    size_t slash = rest.find('/');
+    std::string_view raw = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    std::string_view name = WithoutTrailingDotsAndSpaces(raw);
+    if (name.empty()) name = raw;  // "." and ".." were taken already; a name of dots stays
+    std::string base = folder == "/" ? folder : folder + '/';
+    if (!isFolder) {
+      found.folderMissing = true;
+      found.path = base + std::string(name) + (rest.empty() ? "" : "/" + std::string(rest));
+      return found;
+    }
+    std::string exact = base + std::string(name);
+    if (Exists(exact, &isFolder)) {
+      folder = std::move(exact);
+      continue;
+    }
+    std::optional<std::string> match = MatchInFolder(folder, name);
+    if (!match || !Exists(base + *match, &isFolder)) {
+      found.folderMissing = !rest.empty();
+      found.path = exact + (rest.empty() ? "" : "/" + std::string(rest));
+      return found;
+    }
+    folder = base + *match;
+  }
+  found.path = folder;
+  found.exists = true;
+  return found;
+}
+
+}  // namespace zwin

@@ -8,6 +8,7 @@
 // stay those of a timer that never slips.
 #pragma once
 
+#include "frame/component_base.h"
 #include "zelvo/host/timer_service.h"
 #include "zwin/win32.h"
 
@@ -39,6 +40,8 @@ class CFadeAnimator final : public ITimerSink {
   // Leaves the timer without touching the control, for a control that goes away.
   void Cancel();
 
+  // The component whose control fades, kept alive while a tick calls the host.
+  void SetUsage(const SComponentUsage& usage) { m_usage = usage; }
   void SetMaxAlpha(unsigned char alpha) { m_byMaxAlpha = alpha; }
   unsigned char GetMaxAlpha() const { return m_byMaxAlpha; }
   int GetAlpha() const { return m_nAlpha; }
@@ -63,4 +66,5 @@ class CFadeAnimator final : public ITimerSink {
   // counted from.
   int m_nInterval = 0;
   DWORD m_dwLastStep = 0;
+  SComponentUsage m_usage;
 };

@@ -70,10 +70,12 @@ void CWheelControl::Draw(IDrawSurface* surface, int x, int y) {
                 Saturate(static_cast<long long>(y) + m_nCenterY));
 }
 
-// The family's teardown is not run. Beyond the timer, the picture must leave
-// the container, which would otherwise paint it after it is freed.
+// The family's teardown is not run. Beyond the timer and a running fade, the
+// picture must leave the container, which would otherwise paint it after it is
+// freed.
 void CWheelControl::Uninitialise() {
   StopTimer();
+  m_control.CancelFade();
   m_control.ClearElements();
 }
 

@@ -48,6 +48,7 @@ class CFadeAnimator final : public ITimerSink {
   int GetStep() const { return m_nStep; }
   bool IsRunning() const { return m_bRunning != 0; }
   bool IsFadingIn() const { return m_bFadeIn != 0; }
+  ITimerService* GetTimer() const { return m_pTimer; }
 
  private:
   // The number of steps this tick makes; at least one without a usable interval.

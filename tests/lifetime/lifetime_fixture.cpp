@@ -153,10 +153,11 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   control->ApplyProperties(set);
   EXPECT_EQ(control->Create(0, nullptr), 1) << id;
   made.h = control->GetHandle();
-  if (hooked)
-    Attach(made);
-  else
+  if (hooked) {
+    EXPECT_TRUE(AttachThrough(host, tree, world->GetContainer(), tracker.get(), made.h));
+  } else {
     world->AttachControls(made.h);
+  }
   if (id == ID_COLOR_GRID_PANEL)
     CellGridDataOf(ComponentAs<IColorGridPanel>(made.component))->SetCell(0, kColour);
   if (id == ID_TIME_COUNTER) {
@@ -166,21 +167,6 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
     if (hooked) EventSourceOf(counter)->Advise(AsEventListener(&listener), 1);
   }
   return made;
-}
-
-// As the world's AttachControls does it, with the hooked tracker in place of
-// the world's.
-void LifetimeTest::Attach(const Made& made) {
-  IControlBase* base = host->GetControlBase(made.h);
-  ASSERT_NE(base, nullptr);
-  tracker->BeginUpdate();
-  base->SetContainer(world->GetContainer(), tracker.get());
-  base->UpdateClip();
-  RECT rect = {0, 0, 0, 0}, inContainer = {0, 0, 0, 0};
-  tree->GetElementRect(made.h, 0, &rect);
-  host->ToContainerRect(&inContainer, made.h, &rect);
-  base->AttachToContainer(&inContainer);
-  tracker->EndUpdate();
 }
 
 void LifetimeTest::MakeSubject(int id) {

@@ -133,7 +133,6 @@ class LifetimeTest : public SteeredWorldTest {
 
  private:
   HookPoint* PointOf(Callback callback);
-  void Attach(const Made& made);
   void StartSink();
   void Ticks(int ms, int count, const HookPoint& until);
   IRefHostMsgBoxWindow* NewestWindow();

@@ -11,7 +11,9 @@
 #include "element_owner_base.h"
 #include "forwarding_element_host.h"
 #include "refhost/render_surface.h"
+#include "zelvo/control_base.h"
 #include "zelvo/host/element_container.h"
+#include "zelvo/host/element_tree.h"
 #include "zelvo/host/event_listeners.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/host/timer_service.h"
@@ -180,5 +182,22 @@ class CHookedSink final : public ITimerSink {
 
   HookPoint tick;
 };
+
+// Shows the control of element h in container as a window does, with tracker
+// in place of the container's own.
+inline bool AttachThrough(IElementHost* host, IElementTree* tree, IElementContainer* container,
+                          IUpdateTracker* tracker, int h) {
+  IControlBase* base = host->GetControlBase(h);
+  if (base == nullptr) return false;
+  tracker->BeginUpdate();
+  base->SetContainer(container, tracker);
+  base->UpdateClip();
+  RECT rect = {0, 0, 0, 0}, inContainer = {0, 0, 0, 0};
+  tree->GetElementRect(h, 0, &rect);
+  host->ToContainerRect(&inContainer, h, &rect);
+  base->AttachToContainer(&inContainer);
+  tracker->EndUpdate();
+  return true;
+}
 
 }  // namespace zelvo_test

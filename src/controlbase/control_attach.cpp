@@ -49,6 +49,7 @@ void CControlBase::AttachElement(IVisualElement* element, const int* origin, con
   const RECT ownClip = Moved(clip != nullptr ? *clip : m_rcClip, -dx, -dy);
   element->SetClipRect(&ownClip);
   (bTop ? m_topElements : m_normalElements).push_back(SElementEntry{element, dx, dy});
+  ++m_nListChanges;
   if (element->IsVisible() && m_pTracker != nullptr) m_pTracker->InvalidateElement(element);
 }
 
@@ -63,6 +64,7 @@ void CControlBase::AttachElementAt(IVisualElement* element, int dx, int dy, int 
 
 void CControlBase::DetachElement(IVisualElement* element) {
   if (element == nullptr) return;
+  ++m_nListChanges;
   auto top = FindEntry(m_topElements, element);
   if (top != m_topElements.end()) {
     m_topElements.erase(top);
@@ -143,10 +145,9 @@ void CControlBase::InvalidateVisibleElements() {
   IUpdateTracker* tracker = m_pTracker;
   if (tracker == nullptr) return;
   tracker->BeginUpdate();
-  for (std::list<SElementEntry>* list : {&m_normalElements, &m_topElements})
-    for (const SElementEntry& entry : *list)
-      if (entry.element != nullptr && entry.element->IsVisible())
-        tracker->InvalidateElement(entry.element);
+  ForEachElement([&](IVisualElement* element) {
+    if (element->IsVisible()) tracker->InvalidateElement(element);
+  });
   tracker->EndUpdate();
 }
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "zelvo/visual_control.h"
 #include "frame/diagnostics.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/visual_control.h"
 
 int CControlBase::Create(int createParam, IVisualControl* parent) {
   if (m_hElement != 0) {
@@ -66,9 +66,13 @@ int CControlBase::GetProperties(IPropertySet* set) {
 }
 
 void CControlBase::SetContainer(IElementContainer* container, IUpdateTracker* tracker) {
+  ITimerService* timer = container != nullptr ? container->GetTimerService() : nullptr;
+  // A fade on the timer of the container given up could be stopped only on that
+  // timer, which need not outlive the change: it ends now, while both are there.
+  if (m_fade.IsRunning() && m_fade.GetTimer() != timer) m_fade.Stop();
   m_pContainer = container;
   m_pTracker = tracker;
-  m_pTimerService = container != nullptr ? container->GetTimerService() : nullptr;
+  m_pTimerService = timer;
 }
 
 const char* CControlBase::GetTooltipText() {

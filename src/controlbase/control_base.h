@@ -11,6 +11,7 @@
 
 #include "controlbase/control_core.h"
 #include "controlbase/fade_animator.h"
+#include "frame/component_base.h"
 #include "zelvo/host/layer.h"
 
 struct IElementContainer;
@@ -160,6 +161,17 @@ class CControlBase : public CControlCore {
   virtual void OnAttachElements(const RECT* rcInContainer, const RECT* clip);  // 46
   virtual void OnMoved();                                                      // 47
 
+  // Set by the component that holds this control base, so that a call into the
+  // host from here keeps the whole component alive.
+  void SetUsage(const SComponentUsage& usage) {
+    m_usage = usage;
+    m_fade.SetUsage(usage);
+  }
+  const SComponentUsage& GetUsage() const { return m_usage; }
+  // A running fade leaves the timer without touching the elements, for a
+  // component whose own clean-up does not run Teardown.
+  void CancelFade() { m_fade.Cancel(); }
+
   // Read by tests and the component layers.
   int GetInherited() const { return m_nInherited; }
   int GetAuxStored() const { return m_nAuxValue; }
@@ -203,6 +215,18 @@ class CControlBase : public CControlCore {
   void RetainPending(const int* ids, const bool* isString, int count);
   ITooltipService* TooltipService() const;
   void ComputeClipRect();
+  // Calls fn for every entry, the normal list first, and stops as soon as a
+  // call changed the lists: a host that fn calls may release the control, whose
+  // teardown empties them.
+  template <class Fn>
+  void ForEachElement(Fn fn) {
+    const unsigned changes = m_nListChanges;
+    for (std::list<SElementEntry>* list : {&m_normalElements, &m_topElements})
+      for (const SElementEntry& entry : *list) {
+        if (entry.element != nullptr) fn(entry.element);
+        if (m_nListChanges != changes) return;
+      }
+  }
 
   IElementContainer* m_pContainer = nullptr;
   IUpdateTracker* m_pTracker = nullptr;
@@ -226,6 +250,9 @@ class CControlBase : public CControlCore {
   int m_nTooltipStyle = 0;
   int m_bAttached = 0;
   CFadeAnimator m_fade;
+  // Counts every change of the element lists.
+  unsigned m_nListChanges = 0;
+  SComponentUsage m_usage;
 
  private:
   // Pending properties that Create's own application deferred once more (the

@@ -9,6 +9,7 @@
 void CControlBase::ClearElements() {
   IUpdateTracker* tracker = m_pTracker;
   if (tracker != nullptr) tracker->BeginUpdate();
+  ++m_nListChanges;
   if (m_pContainer != nullptr) {
     for (const SElementEntry& entry : m_normalElements) {
       if (entry.element == nullptr) continue;
@@ -47,24 +48,20 @@ void CControlBase::SetElementsAlpha(unsigned char alpha) {
   if (m_pTracker == nullptr) return;
   IUpdateTracker* tracker = m_pTracker;
   tracker->BeginUpdate();
-  for (std::list<SElementEntry>* list : {&m_normalElements, &m_topElements})
-    for (const SElementEntry& entry : *list) {
-      if (entry.element == nullptr) continue;
-      entry.element->SetAlpha(alpha);
-      tracker->InvalidateElement(entry.element);
-    }
+  ForEachElement([&](IVisualElement* element) {
+    element->SetAlpha(alpha);
+    tracker->InvalidateElement(element);
+  });
   tracker->EndUpdate();
 }
 
 void CControlBase::SetElementsParentVisible(int bVisible, int bInvalidate) {
-  for (std::list<SElementEntry>* list : {&m_normalElements, &m_topElements})
-    for (const SElementEntry& entry : *list) {
-      if (entry.element == nullptr) continue;
-      const int was = entry.element->IsVisible();
-      entry.element->SetParentVisible(bVisible);
-      if (bInvalidate && m_pTracker != nullptr && entry.element->IsVisible() != was)
-        m_pTracker->InvalidateElement(entry.element);
-    }
+  ForEachElement([&](IVisualElement* element) {
+    const int was = element->IsVisible();
+    element->SetParentVisible(bVisible);
+    if (bInvalidate && m_pTracker != nullptr && element->IsVisible() != was)
+      m_pTracker->InvalidateElement(element);
+  });
 }
 
 bool CControlBase::IsInOwnSubtree(int h) const {

@@ -6,6 +6,8 @@
 void CControlBase::FadeTo(int bShow, unsigned durationMs) {
   IUpdateTracker* tracker = m_pTracker;
   if (tracker == nullptr) return;
+  // The host, repainting, may release the control.
+  CUsageGuard guard(m_usage);
   tracker->BeginUpdate();
   if (durationMs != 0 && m_fade.Prepare(m_pElementHost, m_hElement)) {
     m_fade.Start(bShow, durationMs);

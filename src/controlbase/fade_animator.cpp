@@ -67,6 +67,9 @@ int CFadeAnimator::StepsDue() {
 
 int CFadeAnimator::OnTimer() {
   if (!m_bRunning) return 0;
+  // The end's event, or a repaint, may release the control; the component goes
+  // once the tick is done, and nothing here is touched after the guard closes.
+  CUsageGuard guard(m_usage);
   if ((m_bFadeIn && m_nAlpha >= m_byMaxAlpha) || (!m_bFadeIn && m_nAlpha <= 0)) {
     IElementHost* host = m_pEventHost;
     const int h = m_hTarget;

@@ -8,6 +8,7 @@
 // stay those of a timer that never slips.
 #pragma once
 
+#include "frame/component_base.h"
 #include "zelvo/host/timer_service.h"
 #include "zwin/win32.h"
 
@@ -39,12 +40,15 @@ class CFadeAnimator final : public ITimerSink {
   // Leaves the timer without touching the control, for a control that goes away.
   void Cancel();
 
+  // The component whose control fades, kept alive while a tick calls the host.
+  void SetUsage(const SComponentUsage& usage) { m_usage = usage; }
   void SetMaxAlpha(unsigned char alpha) { m_byMaxAlpha = alpha; }
   unsigned char GetMaxAlpha() const { return m_byMaxAlpha; }
   int GetAlpha() const { return m_nAlpha; }
   int GetStep() const { return m_nStep; }
   bool IsRunning() const { return m_bRunning != 0; }
   bool IsFadingIn() const { return m_bFadeIn != 0; }
+  ITimerService* GetTimer() const { return m_pTimer; }
 
  private:
   // The number of steps this tick makes; at least one without a usable interval.
@@ -63,4 +67,5 @@ class CFadeAnimator final : public ITimerSink {
   // counted from.
   int m_nInterval = 0;
   DWORD m_dwLastStep = 0;
+  SComponentUsage m_usage;
 };

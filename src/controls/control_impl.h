@@ -29,11 +29,15 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
  public:
   typedef TControlImpl ControlLayer;
 
+  // Operations that call the host and go on afterwards hold the component, which
+  // the host may release from inside any of those calls.
   int Create(int createParam, IVisualControl* parent) override {
+    CUsageGuard guard(*this);
     return m_control.Create(createParam, parent);
   }
   int SetParent(IVisualControl* parent) override { return m_control.SetParent(parent); }
   int ApplyProperties(IPropertySet* properties) override {
+    CUsageGuard guard(*this);
     return m_control.ApplyProperties(properties);
   }
   int GetProperties(IPropertySet* properties) override {
@@ -46,22 +50,35 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
   int IsEnabled() override { return m_control.IsEnabled(); }
   // The host hands surfaces to the layer as ints.
   void Draw(IDrawSurface* surface, int x, int y) override {
+    CUsageGuard guard(*this);
     m_control.PaintTo(static_cast<int>(reinterpret_cast<uintptr_t>(surface)), x, y);
   }
   void AlignToRect(const RECT* ref, int flags, int dx, int dy) override {
+    CUsageGuard guard(*this);
     m_control.AlignToRect(ref, flags, dx, dy);
   }
   void AlignToControl(IVisualControl* ref, int flags, int dx, int dy) override {
+    CUsageGuard guard(*this);
     m_control.AlignToControl(ref, flags, dx, dy);
   }
   int SetRect(const RECT* rect) override {
+    CUsageGuard guard(*this);
     RECT now;
     const int moved = MoveElement(rect, &now);
     return moved <= 0 ? -moved : m_control.OnSizeHook(&now);
   }
-  void SetVisible(int visible) override { m_control.SetVisible(visible); }
-  int Enable(int enable) override { return m_control.SetEnabled(enable); }
-  int Invalidate(int ignored) override { return m_control.Invalidate(ignored); }
+  void SetVisible(int visible) override {
+    CUsageGuard guard(*this);
+    m_control.SetVisible(visible);
+  }
+  int Enable(int enable) override {
+    CUsageGuard guard(*this);
+    return m_control.SetEnabled(enable);
+  }
+  int Invalidate(int ignored) override {
+    CUsageGuard guard(*this);
+    return m_control.Invalidate(ignored);
+  }
   void SetTooltip(const char* text) override { m_control.SetTooltip(text); }
   int SetFocus() override { return m_control.SetFocus(); }
   int SetCapture() override { return m_control.SetCapture(); }
@@ -101,7 +118,9 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
   CControlBase& Control() { return m_control; }
 
  protected:
-  TControlImpl() : m_info(Derived::kComponentId), m_control(this) {}
+  TControlImpl() : m_info(Derived::kComponentId), m_control(this) {
+    m_control.SetUsage(this->Usage());
+  }
   ~TControlImpl() = default;
 
   // The hooks' defaults: what the control base itself does.

@@ -21,6 +21,8 @@ constexpr int kMessageLayout = 1;
 void CNumberControl::SetValue(int value) {
   INumberDisplay* number = m_pNumber.Get();
   if (number == nullptr) return;
+  // The host, repainting, may release the control.
+  CUsageGuard guard(*this);
   BeginUpdate();
   InvalidateNumber();
   number->SetValue(value);
@@ -37,8 +39,10 @@ void CNumberControl::Draw(IDrawSurface* surface, int x, int y) {
 }
 
 // The family's teardown is not run, but the visual elements must leave the
-// container: it would paint the layer and the display after they are freed.
+// container, which would paint the layer and the display after they are freed,
+// and a fade must leave the timer.
 void CNumberControl::Uninitialise() {
+  m_control.CancelFade();
   m_control.ClearElements();
   m_nOffsetX = 0;
   m_nOffsetY = 0;

@@ -48,9 +48,12 @@ int CWheelControl::StartSpin() {
   m_nLastAngle = -1;
   ++m_nRun;
   StopTimer();
-  if (m_pTimer == nullptr) {
-    IHostWindow* window = m_control.GetHostWindow();
-    if (window != nullptr) m_pTimer = window->GetTimerService(kTimerServiceKind);
+  // Kept while the window stays; a window the host handed in since brings its
+  // own service, and the old one, which goes with its window, is let go.
+  IHostWindow* window = m_control.GetHostWindow();
+  if (m_pTimer == nullptr || window != m_pTimerWindow) {
+    m_pTimer = window != nullptr ? window->GetTimerService(kTimerServiceKind) : nullptr;
+    m_pTimerWindow = window;
   }
   ITimerSinkRegistry* registry = SinkRegistryOf(m_pTimer);
   if (registry == nullptr) return 0;
@@ -70,10 +73,12 @@ void CWheelControl::Draw(IDrawSurface* surface, int x, int y) {
                 Saturate(static_cast<long long>(y) + m_nCenterY));
 }
 
-// The family's teardown is not run. Beyond the timer, the picture must leave
-// the container, which would otherwise paint it after it is freed.
+// The family's teardown is not run. Beyond the timer and a running fade, the
+// picture must leave the container, which would otherwise paint it after it is
+// freed.
 void CWheelControl::Uninitialise() {
   StopTimer();
+  m_control.CancelFade();
   m_control.ClearElements();
 }
 

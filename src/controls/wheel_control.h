@@ -11,6 +11,8 @@
 #include "zelvo/host/timer_service.h"
 #include "zelvo/wheel_control.h"
 
+struct IHostWindow;
+
 class CWheelControl final : public TCompanionControlImpl<CWheelControl, IWheelControl>,
                             public ITimerSink {
  public:
@@ -59,6 +61,8 @@ class CWheelControl final : public TCompanionControlImpl<CWheelControl, IWheelCo
 
   int m_bDecelNotified = 0;
   ITimerService* m_pTimer = nullptr;
+  // The window m_pTimer came from.
+  IHostWindow* m_pTimerWindow = nullptr;
   int m_bStopRequested = 1;
   TZelvoPtr<IImage, ID_IMAGE> m_pImage;
   // Every rotation travels in this one set, cleared each time, so that a tick

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "elements/visual_element_data.h"
+#include "frame/component_base.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
 #include "frame/validation.h"
@@ -70,8 +71,9 @@ class TVisualElement : public Main {
   TVisualElement() = default;
 
   // The visible rectangle follows the size and the clip; the owner hears of it
-  // every time, changed or not.
+  // every time, changed or not. The owner may release the element meanwhile.
   void RecomputeVisibleRect() {
+    CUsageGuard guard(Self());
     CVisualElementData& data = Data();
     RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
     // No overlap leaves all zeros.
@@ -85,6 +87,7 @@ class TVisualElement : public Main {
 
  private:
   CVisualElementData& Data() { return *static_cast<Derived*>(this); }
+  Derived& Self() { return *static_cast<Derived*>(this); }
 
   // A visible element drawn with nothing visible is a host mistake: most often
   // the holder never gave it a clip rectangle.
@@ -105,6 +108,7 @@ class TVisualElement : public Main {
 
   void ChangeVisibility(int& flag, int visible) {
     if (flag == visible) return;
+    CUsageGuard guard(Self());
     flag = visible;
     if (Data().m_pOwner != nullptr)
       Data().m_pOwner->OnVisibleChanged(AsVisualElement(), IsVisible());
@@ -115,6 +119,8 @@ class TVisualElement : public Main {
 template <class Derived, class Main>
 int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (!IsVisible() || surface == nullptr) return 1;
+  // The surface is the host's; asked for its region, it may release the element.
+  CUsageGuard guard(Self());
   ValidateVisibleRect();
   IUpdateRegion* region = surface->GetUpdateRegion();
   if (region == nullptr) return 1;

@@ -12,13 +12,22 @@
 #include <atomic>
 #include <type_traits>
 
-#include "zelvo/component.h"
 #include "frame/live_component_table.h"
 #include "frame/module_lock.h"
 #include "frame/module_state.h"
 #include "frame/owned_object_table.h"
+#include "zelvo/component.h"
 
 class CUsageGuard;
+
+// What a part of a component (its control base, a timer sink) needs to keep the
+// whole component alive around a call into the host; empty for a part that
+// belongs to no component.
+struct SComponentUsage {
+  int* pNoDelete = nullptr;
+  int* pInitialised = nullptr;
+  IComponent* pComponent = nullptr;
+};
 
 template <class Derived, class Interface = IComponent>
 class TComponentBase : public Interface {
@@ -30,6 +39,7 @@ class TComponentBase : public Interface {
   void SetAutoRelease(int value) override { m_nAutoRelease.store(value, std::memory_order_relaxed); }
 
   IComponent* AsComponent() { return static_cast<IComponent*>(this); }
+  SComponentUsage Usage() { return {&m_bNoDelete, &m_bInitialised, AsComponent()}; }
 
  protected:
   TComponentBase() = default;
@@ -83,16 +93,27 @@ class CUsageGuard {
         m_pComponent(component.AsComponent()) {
     ++m_nNoDelete;
   }
+  // An empty usage guards nothing.
+  explicit CUsageGuard(const SComponentUsage& usage)
+      : m_nNoDelete(usage.pNoDelete != nullptr ? *usage.pNoDelete : m_nUnused),
+        m_nInitialised(usage.pInitialised != nullptr ? *usage.pInitialised : m_nUnusedFlag),
+        m_pComponent(usage.pComponent) {
+    ++m_nNoDelete;
+  }
   // The release that left the component uninitialised already passed the lock
   // test; forcing the completion keeps a locked component from lingering
   // uninitialised forever.
   ~CUsageGuard() {
-    if (--m_nNoDelete == 0 && m_nInitialised == 0) m_pComponent->Release(1);
+    if (--m_nNoDelete == 0 && m_nInitialised == 0 && m_pComponent != nullptr)
+      m_pComponent->Release(1);
   }
   CUsageGuard(const CUsageGuard&) = delete;
   CUsageGuard& operator=(const CUsageGuard&) = delete;
 
  private:
+  // Declared first: the references may bind to them.
+  int m_nUnused = 0;
+  int m_nUnusedFlag = 1;
   int& m_nNoDelete;
   int& m_nInitialised;
   IComponent* m_pComponent;

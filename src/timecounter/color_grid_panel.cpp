@@ -59,7 +59,9 @@ int CColorGridPanel::ClearCells() {
   return result;
 }
 
+// The host, asked to repaint, may release the panel; the callers return at once.
 void CColorGridPanel::RepaintGrid() {
+  CUsageGuard guard(*this);
   IUpdateTracker* tracker = m_control.GetTracker();
   ICellGrid* grid = m_grid.Get();
   if (tracker != nullptr && grid != nullptr) tracker->InvalidateElement(grid);

@@ -197,6 +197,24 @@ TEST_F(ControlFadeTest, TeardownAndDestructionLeaveTheTimer) {
   EXPECT_EQ(world->RunTimers(), 0) << "no tick reaches the freed control";
 }
 
+// The control may be shown in another container while it fades; the fade must
+// not stay on a timer that the control no longer knows and that may go first.
+TEST_F(ControlFadeTest, AContainerHandedOverEndsAFadeRunningOnTheOldOnesTimer) {
+  auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_refhost, "RefHostCreateWorld");
+  IRefHostWorld* other = createWorld(50, 50);
+  ASSERT_NE(other, nullptr);
+  c->FadeTo(0, 400);
+  Tick();
+  ASSERT_EQ(world->GetTimerSinkCount(), 1);
+  c->SetContainer(other->GetContainer(), other->GetUpdateTracker());
+  EXPECT_EQ(world->GetTimerSinkCount(), 0) << "still on the old container's timer";
+  EXPECT_FALSE(c->GetFade().IsRunning());
+  EXPECT_EQ(top->IsVisible(), 0) << "ended where the fade out was going";
+  c->SetContainer(world->GetContainer(), world->GetUpdateTracker());
+  other->Destroy();
+  EXPECT_EQ(world->RunTimers(), 0);
+}
+
 TEST_F(ControlFadeTest, TheWindowShowsTheLayerAtTheFadesAlpha) {
   IPropertySet* fill = NewSet();
   fill->SetInt(REFHOST_PID_LAYER_FILL_MODE, 1);

@@ -169,6 +169,27 @@ TEST_F(WheelControlTest, ARestartRightAfterARunMakesOneMoreTurn) {
   EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}));
 }
 
+// The service is kept from start to start, but a window the host handed in
+// since brings its own: the old window may go, and its service with it.
+TEST_F(WheelControlTest, AStartAfterTheHostHandsInAnotherWindowRunsOnThatWindowsTimer) {
+  IWheelControl* wheel = PlacedWheel(1);
+  ASSERT_EQ(wheel->StartSpin(), 1);
+  ASSERT_EQ(world->GetTimerSinkCount(), 1);
+  auto createWorld = GetProcAs<PFN_RefHostCreateWorld>(m_session.Module(), "RefHostCreateWorld");
+  IRefHostWorld* other = createWorld(50, 50);
+  ASSERT_NE(other, nullptr);
+  IPropertySet* set = NewSet();
+  set->SetUInt(PID_HOST_WINDOW,
+               static_cast<unsigned>(reinterpret_cast<uintptr_t>(other->GetHostWindow())));
+  wheel->ApplyProperties(set);
+  EXPECT_EQ(wheel->StartSpin(), 1);
+  EXPECT_EQ(world->GetTimerSinkCount(), 0) << "the old window's timer still ticks the wheel";
+  EXPECT_EQ(other->GetTimerSinkCount(), 1);
+  ReleaseWheel(wheel);
+  EXPECT_EQ(other->GetTimerSinkCount(), 0);
+  other->Destroy();
+}
+
 TEST_F(WheelControlTest, ARestartWhileRunningStartsOverFromZero) {
   IWheelControl* wheel = PlacedWheel(1);
   ASSERT_NE(wheel, nullptr);

@@ -1,0 +1,203 @@
+// Host objects that a test hands to one component in place of the reference
+// host's own, each passing its calls on and counting them, with named points
+// at which the host program steps in: an event of one code, a capture, a
+// repaint request, an owner notice, a drawing's region, a listener call, a
+// tick of a sink of the host's own.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "element_owner_base.h"
+#include "forwarding_element_host.h"
+#include "refhost/render_surface.h"
+#include "zelvo/control_base.h"
+#include "zelvo/host/element_container.h"
+#include "zelvo/host/element_tree.h"
+#include "zelvo/host/event_listeners.h"
+#include "zelvo/host/property_set.h"
+#include "zelvo/host/timer_service.h"
+#include "zelvo/property_ids.h"
+
+namespace zelvo_test {
+
+// Where the host program acts: the action armed runs once, inside the next
+// call that reaches the point.
+struct HookPoint {
+  int calls = 0;
+  std::function<void()> armed;
+
+  void Hit() {
+    ++calls;
+    if (!armed) return;
+    std::function<void()> action = std::move(armed);
+    armed = nullptr;
+    action();
+  }
+};
+
+class CHookedElementHost final : public CForwardingElementHost {
+ public:
+  explicit CHookedElementHost(IElementHost* inner) : CForwardingElementHost(inner) {}
+
+  int SendEvent(int h, IPropertySet* event) override {
+    const int result = CForwardingElementHost::SendEvent(h, event);
+    if (event != nullptr && event->GetInt(PID_EVENT_ID, 0) == eventCode) this->event.Hit();
+    return result;
+  }
+  int SetCapture(int h) override {
+    const int result = CForwardingElementHost::SetCapture(h);
+    if (h != 0) capture.Hit();
+    return result;
+  }
+
+  int eventCode = 0;
+  HookPoint event;
+  HookPoint capture;
+  // Every call of any slot.
+  int calls = 0;
+
+ protected:
+  IElementHost* Inner() override {
+    ++calls;
+    return CForwardingElementHost::Inner();
+  }
+};
+
+class CHookedTracker final : public IUpdateTracker {
+ public:
+  explicit CHookedTracker(IUpdateTracker* inner) : m_pInner(inner) {}
+
+  int BeginUpdate() override {
+    ++calls;
+    return m_pInner->BeginUpdate();
+  }
+  void ReservedUpdateTracker1() override {
+    ++calls;
+    m_pInner->ReservedUpdateTracker1();
+  }
+  int InvalidateElement(IVisualElement* element) override {
+    ++calls;
+    const int result = m_pInner->InvalidateElement(element);
+    invalidate.Hit();
+    return result;
+  }
+  int EndUpdate() override {
+    ++calls;
+    return m_pInner->EndUpdate();
+  }
+
+  HookPoint invalidate;
+  int calls = 0;
+
+ private:
+  IUpdateTracker* m_pInner;
+};
+
+class CHookedOwner final : public ElementOwnerBase {
+ public:
+  int OnVisibleChanged(IVisualElement*, int) override {
+    visible.Hit();
+    return 0;
+  }
+  int OnRectChanged(IVisualElement*, const RECT*) override {
+    rect.Hit();
+    return 0;
+  }
+
+  HookPoint visible;
+  HookPoint rect;
+};
+
+// A surface whose update region is one rectangle over the whole of the
+// surface behind it; drawing goes on to that surface.
+class CHookedSurface final : public IDrawSurface, public IUpdateRegion {
+ public:
+  explicit CHookedSurface(IRefHostSurface* inner) : m_pInner(inner) {}
+
+  void ReservedDrawSurface0() override {}
+  void ReservedDrawSurface1() override {}
+  void ReservedDrawSurface2() override {}
+  void ReservedDrawSurface3() override {}
+  void ReservedDrawSurface4() override {}
+  void ReservedDrawSurface5() override {}
+  int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override {
+    return m_pInner->FillRect(rect, colour, alpha);
+  }
+  void ReservedDrawSurface7() override {}
+  int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override {
+    return m_pInner->FrameRect(rect, colour, clip);
+  }
+  void ReservedDrawSurface9() override {}
+  void ReservedDrawSurface10() override {}
+  void ReservedDrawSurface11() override {}
+  void ReservedDrawSurface12() override {}
+  IUpdateRegion* GetUpdateRegion() override { return this; }
+
+  void ReservedUpdateRegion0() override {}
+  void ReservedUpdateRegion1() override {}
+  void ReservedUpdateRegion2() override {}
+  void ReservedUpdateRegion3() override {}
+  void ReservedUpdateRegion4() override {}
+  int GetRects(RECT* buffer, int max) override {
+    if (buffer != nullptr && max > 0) *buffer = RECT{0, 0, 1000, 1000};
+    region.Hit();
+    return 1;
+  }
+
+  HookPoint region;
+
+ private:
+  IRefHostSurface* m_pInner;
+};
+
+// One listener for the time counter and the message box alike: both call
+// slots 1 and 2 with one int.
+class CHookedListener final : public ITimeCounterListener {
+ public:
+  void ReservedTimeCounterListener0() override {}
+  int OnTimeWarning(int) override {
+    first.Hit();
+    return 0;
+  }
+  int OnTimeUp(int) override {
+    second.Hit();
+    return 0;
+  }
+
+  HookPoint first;
+  HookPoint second;
+};
+
+// A sink of the host program's own on a timer service, ticked with the
+// module's sinks in the same pump.
+class CHookedSink final : public ITimerSink {
+ public:
+  int IsTimerSinkAlive() override { return 1; }
+  int OnTimer() override {
+    tick.Hit();
+    return 1;
+  }
+  int OnTimerElapsed(int, int) override { return 1; }
+
+  HookPoint tick;
+};
+
+// Shows the control of element h in container as a window does, with tracker
+// in place of the container's own.
+inline bool AttachThrough(IElementHost* host, IElementTree* tree, IElementContainer* container,
+                          IUpdateTracker* tracker, int h) {
+  IControlBase* base = host->GetControlBase(h);
+  if (base == nullptr) return false;
+  tracker->BeginUpdate();
+  base->SetContainer(container, tracker);
+  base->UpdateClip();
+  RECT rect = {0, 0, 0, 0}, inContainer = {0, 0, 0, 0};
+  tree->GetElementRect(h, 0, &rect);
+  host->ToContainerRect(&inContainer, h, &rect);
+  base->AttachToContainer(&inContainer);
+  tracker->EndUpdate();
+  return true;
+}
+
+}  // namespace zelvo_test

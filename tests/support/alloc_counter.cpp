@@ -12,6 +12,8 @@ namespace {
 
 bool g_bCounting = false;
 zelvo_test::AllocationOrigin g_origin = zelvo_test::AllocationOrigin::kAnywhere;
+// Where the counted module lies, when only one loaded module's own calls count.
+const void* g_pCountedModule = nullptr;
 int g_nAllocations = 0;
 
 // Whether the caller lies in this program rather than in a loaded module. A
@@ -29,11 +31,33 @@ bool CalledFromHere(const void* caller) {
 #endif
 }
 
+// Whether the caller lies in the loaded module at g_pCountedModule. A Windows
+// module allocates with functions of its own, which never reach these.
+bool CalledFromModule(const void* caller) {
+#ifndef _WIN32
+  Dl_info from{};
+  return dladdr(caller, &from) != 0 && from.dli_fbase == g_pCountedModule;
+#else
+  (void)caller;
+  return false;
+#endif
+}
+
+bool Counts(const void* caller) {
+  switch (g_origin) {
+    case zelvo_test::AllocationOrigin::kAnywhere:
+      return true;
+    case zelvo_test::AllocationOrigin::kThisProgram:
+      return CalledFromHere(caller);
+    case zelvo_test::AllocationOrigin::kLoadedModule:
+      return CalledFromModule(caller);
+  }
+  return true;
+}
+
 // Not inlined, so that the return address each operator passes is its caller's.
 __attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
-  if (g_bCounting &&
-      (g_origin == zelvo_test::AllocationOrigin::kAnywhere || CalledFromHere(caller)))
-    ++g_nAllocations;
+  if (g_bCounting && Counts(caller)) ++g_nAllocations;
   return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -45,6 +69,17 @@ void StartCountingAllocations(AllocationOrigin origin) {
   g_nAllocations = 0;
   g_origin = origin;
   g_bCounting = true;
+}
+
+void StartCountingModuleAllocations(const void* addressInModule) {
+#ifndef _WIN32
+  Dl_info module{};
+  g_pCountedModule = dladdr(addressInModule, &module) != 0 ? module.dli_fbase : nullptr;
+#else
+  (void)addressInModule;
+  g_pCountedModule = nullptr;
+#endif
+  StartCountingAllocations(AllocationOrigin::kLoadedModule);
 }
 
 int StopCountingAllocations() {

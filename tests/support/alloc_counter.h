@@ -13,10 +13,17 @@ enum class AllocationOrigin {
   // the program's allocation functions (ELF), the reference host's drawing and
   // bookkeeping are its business, not the code under test.
   kThisProgram,
+  // Only what one loaded module's own code asks for (StartCountingModuleAllocations);
+  // on ELF only, where the module shares the program's allocation functions.
+  kLoadedModule,
 };
 
 // Counting starts from zero; it does not nest.
 void StartCountingAllocations(AllocationOrigin origin);
+// Counts only the calls made from the loaded module that holds addressInModule
+// (any of its functions, an export found with GetProcAddress). What it asks of
+// a shared C++ library that allocates for it lies outside the module.
+void StartCountingModuleAllocations(const void* addressInModule);
 // The allocations since the start.
 int StopCountingAllocations();
 

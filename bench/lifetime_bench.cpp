@@ -1,0 +1,110 @@
+// Components made and freed through the module's exports: CreateComponent and
+// Release of each of the eleven, and ZelvoDllFreeMap with 10 to 100,000 live
+// components of which none, some or all are auto-release. per_item is the cost
+// per live component.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "bench_counters.h"
+#include "bench_session.h"
+#include "zelvo/component_ids.h"
+
+namespace {
+
+// What the free-map walk releases: a cell grid, among the cheapest to make.
+constexpr int kFreed = ID_CELL_GRID;
+
+void BM_CreateRelease(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  PFN_CreateComponent create = CBenchSession::Get().CreateComponent();
+  bool made = true;
+  MeasureLoop(state, [&] {
+    IComponent* component = create(id, 0);
+    if (component == nullptr) {
+      made = false;
+      return;
+    }
+    component->Release(0);
+  });
+  if (!made) state.SkipWithError("the module could not create the component");
+}
+
+// Every 1 in `every` of the components is auto-release (0: none); the walk
+// meets the kept ones between them.
+bool AutoRelease(int index, int every) { return every != 0 && index % every == 0; }
+
+// The live components stay from one iteration to the next; only those the
+// free released are made again, outside the timing. Made in order, they lie
+// in the module's table in about the order they were made, the freed ones'
+// places taken by their successors.
+void BM_FreeMap(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int every = static_cast<int>(state.range(1));
+  CBenchSession& session = CBenchSession::Get();
+  PFN_CreateComponent create = session.CreateComponent();
+  auto make = [&](bool autoRelease) {
+    IComponent* component = create(kFreed, 0);
+    if (component == nullptr) BenchFail("the module could not create a cell grid");
+    component->SetAutoRelease(autoRelease ? 1 : 0);
+    return component;
+  };
+  std::vector<IComponent*> kept;
+  for (int i = 0; i < count; ++i)
+    if (!AutoRelease(i, every)) kept.push_back(make(false));
+  const int freed = count - static_cast<int>(kept.size());
+  CAllocTally tally;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < freed; ++i) make(true);
+    tally.Resume();
+    state.ResumeTiming();
+    session.FreeMap()();
+    state.PauseTiming();
+    tally.Pause();
+    state.ResumeTiming();
+  }
+  for (IComponent* component : kept) component->Release(0);
+  tally.Report(state);
+  ReportPerItem(state, count);
+}
+
+// Sizes and iterations fixed, so that making the components (some 20 us each)
+// does not take the run's time. While only some are auto-release the walk
+// starts over after every release, so the mixed cases stop at 30,000 (1 in 2
+// takes some 15 s there today); ZELVO_BENCH_FREE_MAP_ALL=1 takes them to
+// 100,000 as well, minutes each until the walk is linear.
+const bool g_bFreeMapRegistered = [] {
+  const char* all = std::getenv("ZELVO_BENCH_FREE_MAP_ALL");
+  const bool everySize = all != nullptr && *all != '\0' && *all != '0';
+  // 1 in 1 is all of them, 1 in 2 half, 1 in 10 a tenth, 0 none.
+  for (int every : {0, 1, 2, 10})
+    for (int count : {10, 100, 1000, 10000, 30000, 100000}) {
+      const bool mixed = every > 1;
+      if (mixed && count > 30000 && !everySize) continue;
+      benchmark::RegisterBenchmark("BM_FreeMap", BM_FreeMap)
+          ->ArgNames({"live", "auto_1_in"})
+          ->Args({count, every})
+          ->Iterations(std::max(1, 20000 / count))
+          ->Unit(benchmark::kMicrosecond);
+    }
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK(BM_CreateRelease)
+    ->ArgName("id")
+    ->Arg(ID_CARD_HAND)
+    ->Arg(ID_DIGIT_COUNTER)
+    ->Arg(ID_CELL_GRID)
+    ->Arg(ID_NUMBER_DISPLAY)
+    ->Arg(ID_NUMBER_CONTROL)
+    ->Arg(ID_WHEEL)
+    ->Arg(ID_SLOT_GRID)
+    ->Arg(ID_CARD_HAND_CONTROL)
+    ->Arg(ID_TIME_COUNTER)
+    ->Arg(ID_COLOR_GRID_PANEL)
+    ->Arg(ID_MSGBOX);

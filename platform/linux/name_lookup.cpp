@@ -45,14 +45,30 @@ std::string_view WithoutTrailingDotsAndSpaces(std::string_view name) {
   return name;
 }
 
+// True when some name of the path ends with a dot or a space, which Windows drops.
+bool HasTrailingDotOrSpace(std::string_view path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    bool endOfName = i + 1 == path.size() || path[i + 1] == '/';
+    if (endOfName && (path[i] == '.' || path[i] == ' ')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 FoundPath FindNoCase(std::string_view linuxPath) {
   FoundPath found;
   std::string normal = NormaliseLinuxPath(linuxPath);
+  bool isFolder = false;
+  // The common case, the exact spelling, costs one stat.
+  if (!HasTrailingDotOrSpace(normal) && Exists(normal, &isFolder)) {
+    found.path = std::move(normal);
+    found.exists = true;
+    return found;
+  }
   std::string folder = "/";
   std::string_view rest = std::string_view(normal).substr(1);
-  bool isFolder = true;
+  isFolder = true;
   while (!rest.empty()) {
     size_t slash = rest.find('/');
     std::string_view raw = rest.substr(0, slash);

@@ -45,38 +45,67 @@ std::string_view WithoutTrailingDotsAndSpaces(std::string_view name) {
   return name;
 }
 
+// `folder`/`name`[/`rest`], appended in place: joining temporaries makes GCC 12 at -O3
+// see an overlapping copy (-Wrestrict).
+std::string Join(const std::string& folder, std::string_view name, std::string_view rest = {}) {
+  std::string path = folder;
+  if (path != "/") path += '/';
+  path.append(name);
+  if (!rest.empty()) {
+    path += '/';
+    path.append(rest);
+  }
+  return path;
+}
+
+// True when some name of the path ends with a dot or a space, which Windows drops.
+bool HasTrailingDotOrSpace(std::string_view path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    bool endOfName = i + 1 == path.size() || path[i + 1] == '/';
+    if (endOfName && (path[i] == '.' || path[i] == ' ')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 FoundPath FindNoCase(std::string_view linuxPath) {
   FoundPath found;
   std::string normal = NormaliseLinuxPath(linuxPath);
+  bool isFolder = false;
+  // The common case, the exact spelling, costs one stat.
+  if (!HasTrailingDotOrSpace(normal) && Exists(normal, &isFolder)) {
+    found.path = std::move(normal);
+    found.exists = true;
+    return found;
+  }
   std::string folder = "/";
   std::string_view rest = std::string_view(normal).substr(1);
-  bool isFolder = true;
+  isFolder = true;
   while (!rest.empty()) {
     size_t slash = rest.find('/');
     std::string_view raw = rest.substr(0, slash);
     rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     std::string_view name = WithoutTrailingDotsAndSpaces(raw);
     if (name.empty()) name = raw;  // "." and ".." were taken already; a name of dots stays
-    std::string base = folder == "/" ? folder : folder + '/';
     if (!isFolder) {
       found.folderMissing = true;
-      found.path = base + std::string(name) + (rest.empty() ? "" : "/" + std::string(rest));
+      found.path = Join(folder, name, rest);
       return found;
     }
-    std::string exact = base + std::string(name);
+    std::string exact = Join(folder, name);
     if (Exists(exact, &isFolder)) {
       folder = std::move(exact);
       continue;
     }
     std::optional<std::string> match = MatchInFolder(folder, name);
-    if (!match || !Exists(base + *match, &isFolder)) {
+    std::string matched = match ? Join(folder, *match) : std::string();
+    if (!match || !Exists(matched, &isFolder)) {
       found.folderMissing = !rest.empty();
-      found.path = exact + (rest.empty() ? "" : "/" + std::string(rest));
+      found.path = Join(folder, name, rest);
       return found;
     }
-    folder = base + *match;
+    folder = std::move(matched);
   }
   found.path = folder;
   found.exists = true;

@@ -1,8 +1,9 @@
 // Runs the generated cases through the Win32 calls and writes the canonical results:
-//   zwin_conformance run <folder> <results>     (both targets)
-//   zwin_conformance compare <windows program>  (Linux: runs the Windows build's
-//       program under Wine beside its own run, in the current folder, and compares;
-//       the differences not accepted go to differences.txt there)
+//   zwin_conformance run <folder> <results> [seed [scale]]     (both targets)
+//   zwin_conformance compare <windows program> [seed [scale]]  (Linux: runs the
+//       Windows build's program under Wine beside its own run, in the current folder,
+//       and compares; the differences not accepted go to differences.txt there)
+// The test uses the fixed seed at scale 1; other seeds and scales explore further.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +26,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint64_t kSeed = 0x5A454C564F2D3132ull;
+constexpr uint64_t kDefaultSeed = 0x5A454C564F2D3132ull;
 constexpr int kSkipped = 77;  // ctest's SKIP_RETURN_CODE
 
-int Run(const std::string& folder, const std::string& resultsFile) {
+struct Draw {
+  uint64_t seed = kDefaultSeed;
+  int scale = 1;
+};
+
+// Optional "[seed [scale]]" from argv[first] on; false if malformed.
+bool ParseDraw(int argc, char** argv, int first, Draw* draw) {
+  if (argc > first) {
+    char* end = nullptr;
+    draw->seed = std::strtoull(argv[first], &end, 0);
+    if (!end || *end) return false;
+  }
+  if (argc > first + 1) {
+    draw->scale = std::atoi(argv[first + 1]);
+    if (draw->scale < 1 || draw->scale > 1000) return false;
+  }
+  return argc <= first + 2;
+}
+
+int Run(const std::string& folder, const std::string& resultsFile, const Draw& draw) {
   std::error_code error;
   fs::path results = fs::absolute(resultsFile, error);
   fs::remove_all(folder, error);
@@ -39,10 +59,10 @@ int Run(const std::string& folder, const std::string& resultsFile) {
   fs::current_path(folder, error);
   conformance::CaseCounts counts;
   conformance::Results out;
-  conformance::RunProfileCases(kSeed, counts.profileFiles, out);
-  conformance::RunRectCases(kSeed + 1, counts.rectangles, out);
-  conformance::RunModuleCases(kSeed + 3, counts.moduleNames, out);
-  conformance::RunEnvironmentCases(kSeed + 2, out);
+  conformance::RunProfileCases(draw.seed, counts.profileFiles * draw.scale, out);
+  conformance::RunRectCases(draw.seed + 1, counts.rectangles * draw.scale, out);
+  conformance::RunModuleCases(draw.seed + 3, counts.moduleNames * draw.scale, out);
+  conformance::RunEnvironmentCases(draw.seed + 2, out);
   if (!out.WriteTo(results.string())) {
     std::fprintf(stderr, "cannot write %s\n", results.string().c_str());
     return 2;
@@ -51,7 +71,7 @@ int Run(const std::string& folder, const std::string& resultsFile) {
 }
 
 #if !defined(_WIN32)
-int Compare(const char* windowsProgram) {
+int Compare(const char* windowsProgram, const Draw& draw) {
   if (!fs::exists(windowsProgram)) {
     std::printf("skipped: %s is not built (build the windows preset first; ./zelvo test does)\n",
                 windowsProgram);
@@ -63,7 +83,9 @@ int Compare(const char* windowsProgram) {
   char run[] = "run";
   char folder[] = "windows";
   char results[] = "windows.txt";
-  char* argv[] = {wine, program.data(), run, folder, results, nullptr};
+  std::string seed = std::to_string(draw.seed);
+  std::string scale = std::to_string(draw.scale);
+  char* argv[] = {wine, program.data(), run, folder, results, seed.data(), scale.data(), nullptr};
   std::error_code error;
   fs::remove("windows.txt", error);
   pid_t child = 0;
@@ -72,7 +94,7 @@ int Compare(const char* windowsProgram) {
     return 1;
   }
   fs::path here = fs::current_path();
-  int linuxStatus = Run("linux", "linux.txt");
+  int linuxStatus = Run("linux", "linux.txt", draw);
   fs::current_path(here, error);
   int status = 0;
   waitpid(child, &status, 0);
@@ -93,10 +115,18 @@ int Compare(const char* windowsProgram) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "run") == 0) return Run(argv[2], argv[3]);
+  Draw draw;
+  if (argc >= 4 && std::strcmp(argv[1], "run") == 0 && ParseDraw(argc, argv, 4, &draw)) {
+    return Run(argv[2], argv[3], draw);
+  }
 #if !defined(_WIN32)
-  if (argc == 3 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "compare") == 0 && ParseDraw(argc, argv, 3, &draw)) {
+    return Compare(argv[2], draw);
+  }
 #endif
-  std::fprintf(stderr, "usage: %s run <folder> <results> | compare <windows program>\n", argv[0]);
+  std::fprintf(stderr,
+               "usage: %s run <folder> <results> [seed [scale]] | "
+               "compare <windows program> [seed [scale]]\n",
+               argv[0]);
   return 2;
 }

@@ -7,7 +7,6 @@
 //   zelvo_scene_profile finale|elements [measured frames [warm-up frames]]
 #include <cstdio>
 #include <cstdlib>
-
 #include <cstring>
 #include <memory>
 

@@ -1,4 +1,4 @@
-# Turns the profiled scene's callgrind output (--compress-strings=no
+# Turns a profiled scene's callgrind output (--compress-strings=no
 # --compress-pos=no) and the scene's own "name value" lines into the table
 # ./zelvo bench prints:
 #
@@ -48,7 +48,7 @@ END {
   module = self["module"] + onBehalf["module"]
   host = self["host"] + onBehalf["host"]
   rest = total - module - host
-  printf "%-58s %14s %8s\n", "instructions per frame", "count", "share"
+  printf "%-58s %14s %8s\n", "scene \"" scene["scene"] "\": instructions per frame", "count", "share"
   row("module: its own functions (libZelvoUI.so)", self["module"])
   row("module: C/C++ library and platform calls it makes", onBehalf["module"])
   row("reference host: its own functions (ZelFact.dll)", self["host"])

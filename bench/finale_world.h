@@ -10,22 +10,23 @@
 #pragma once
 
 #include "bench_controls.h"
+#include "profiled_scene.h"
 #include "refhost/msgbox_window.h"
 
-class CFinaleWorld {
+class CFinaleWorld : public CProfiledScene {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 520;
 
   CFinaleWorld();
-  ~CFinaleWorld();
+  ~CFinaleWorld() override;
   CFinaleWorld(const CFinaleWorld&) = delete;
   CFinaleWorld& operator=(const CFinaleWorld&) = delete;
 
   // Frame `index`: the script's changes, one timer tick of the window and of
   // the box's window, and the repaint of what changed; the host drawing
   // requests the window's repaint made.
-  int Frame(int index);
+  int Frame(int index) override;
 
  private:
   CBenchWindow m_window;

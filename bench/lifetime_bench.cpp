@@ -36,10 +36,10 @@ void BM_CreateRelease(benchmark::State& state) {
 // meets the kept ones between them.
 bool AutoRelease(int index, int every) { return every != 0 && index % every == 0; }
 
-// The live components stay from one iteration to the next; only those the
-// free released are made again, outside the timing. Made in order, they lie
-// in the module's table in about the order they were made, the freed ones'
-// places taken by their successors.
+// Made in turn, kept and auto-release ones alike, they lie in the module's
+// table (by address) about as they were made, the auto-release ones among the
+// kept. The kept stay from one iteration to the next; those the free released
+// are made again outside the timing, in the places the free left.
 void BM_FreeMap(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int every = static_cast<int>(state.range(1));
@@ -52,38 +52,46 @@ void BM_FreeMap(benchmark::State& state) {
     return component;
   };
   std::vector<IComponent*> kept;
+  // The auto-release ones the next free meets; whatever the last leaves over
+  // is released directly, which a free would do only as slowly as it measures.
+  std::vector<IComponent*> pending;
   for (int i = 0; i < count; ++i)
-    if (!AutoRelease(i, every)) kept.push_back(make(false));
-  const int freed = count - static_cast<int>(kept.size());
+    (AutoRelease(i, every) ? pending : kept).push_back(make(AutoRelease(i, every)));
+  const size_t freed = pending.size();
   CAllocTally tally;
+  bool emptied = true;
   for (auto _ : state) {
-    state.PauseTiming();
-    for (int i = 0; i < freed; ++i) make(true);
     tally.Resume();
-    state.ResumeTiming();
     session.FreeMap()();
-    state.PauseTiming();
     tally.Pause();
+    state.PauseTiming();
+    // With every one auto-release (and no other of the module's components
+    // alive in this program) the free leaves the module empty.
+    if (every == 1 && session.CanUnloadNow()() != 1) emptied = false;
+    pending.clear();
+    for (size_t i = 0; i < freed; ++i) pending.push_back(make(true));
     state.ResumeTiming();
   }
+  for (IComponent* component : pending) component->Release(0);
   for (IComponent* component : kept) component->Release(0);
+  if (!emptied) state.SkipWithError("the free left auto-release components alive");
   tally.Report(state);
   ReportPerItem(state, count);
 }
 
 // Sizes and iterations fixed, so that making the components (some 20 us each)
 // does not take the run's time. While only some are auto-release the walk
-// starts over after every release, so the mixed cases stop at 30,000 (1 in 2
-// takes some 15 s there today); ZELVO_BENCH_FREE_MAP_ALL=1 takes them to
-// 100,000 as well, minutes each until the walk is linear.
+// starts over after every release, so the mixed cases stop at 50,000 (1 in 2
+// takes some 17 s there today); ZELVO_BENCH_FREE_MAP_ALL=1 takes them to
+// 100,000 as well, over a minute each until the walk is linear.
 const bool g_bFreeMapRegistered = [] {
   const char* all = std::getenv("ZELVO_BENCH_FREE_MAP_ALL");
   const bool everySize = all != nullptr && *all != '\0' && *all != '0';
   // 1 in 1 is all of them, 1 in 2 half, 1 in 10 a tenth, 0 none.
   for (int every : {0, 1, 2, 10})
-    for (int count : {10, 100, 1000, 10000, 30000, 100000}) {
+    for (int count : {10, 100, 1000, 10000, 30000, 50000, 100000}) {
       const bool mixed = every > 1;
-      if (mixed && count > 30000 && !everySize) continue;
+      if (mixed && count > 50000 && !everySize) continue;
       benchmark::RegisterBenchmark("BM_FreeMap", BM_FreeMap)
           ->ArgNames({"live", "auto_1_in"})
           ->Args({count, every})

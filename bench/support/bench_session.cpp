@@ -42,7 +42,9 @@ CBenchSession::CBenchSession(const std::string& scratch) : m_scratch(scratch), m
   if (m_module == nullptr) BenchFail(std::string("cannot find ") + kModuleFile);
   m_create = GetZelvoExport<PFN_CreateComponent>(m_module, ZELVO_EXPORT_CREATE_COMPONENT);
   m_freeMap = GetZelvoExport<PFN_ZelvoDllFreeMap>(m_module, ZELVO_EXPORT_FREE_MAP);
-  if (m_create == nullptr || m_freeMap == nullptr) BenchFail("the module lacks its exports");
+  m_canUnload = GetZelvoExport<PFN_ZelvoDllCanUnloadNow>(m_module, ZELVO_EXPORT_CAN_UNLOAD_NOW);
+  if (m_create == nullptr || m_freeMap == nullptr || m_canUnload == nullptr)
+    BenchFail("the module lacks its exports");
 }
 
 CBenchSession::~CBenchSession() {

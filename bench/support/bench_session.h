@@ -23,6 +23,7 @@ class CBenchSession {
   // The module's exports.
   PFN_CreateComponent CreateComponent() const { return m_create; }
   PFN_ZelvoDllFreeMap FreeMap() const { return m_freeMap; }
+  PFN_ZelvoDllCanUnloadNow CanUnloadNow() const { return m_canUnload; }
   // An address inside the module, for counting its own allocations.
   const void* ModuleAddress() const { return reinterpret_cast<const void*>(m_create); }
 
@@ -44,6 +45,7 @@ class CBenchSession {
   HMODULE m_module = nullptr;
   PFN_CreateComponent m_create = nullptr;
   PFN_ZelvoDllFreeMap m_freeMap = nullptr;
+  PFN_ZelvoDllCanUnloadNow m_canUnload = nullptr;
 };
 
 // Fails the program with a message: what a benchmark does when the host it

@@ -31,6 +31,10 @@ std::string_view TrimEnd(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
+// Windows keeps names and values as C strings: a NUL byte ends one where it
+// stands, after the blanks around it are trimmed; the line goes on regardless.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -100,17 +104,17 @@ Lookup FindValue(std::string_view content, std::string_view section, std::string
         where = kAfter;
         return false;
       }
-      if (EqualNoCase(Trim(line.substr(1, close - 1)), section)) where = kInside;
+      if (EqualNoCase(UpToNul(Trim(line.substr(1, close - 1))), section)) where = kInside;
       return true;
     }
     if (where != kInside) return true;
     size_t equals = line.find('=');
-    if (!EqualNoCase(TrimEnd(line.substr(0, equals)), key)) return true;
+    if (!EqualNoCase(UpToNul(TrimEnd(line.substr(0, equals))), key)) return true;
     if (equals == std::string_view::npos) {
       result = Lookup::kNoValue;
     } else {
       result = Lookup::kValue;
-      *value = TrimStart(line.substr(equals + 1));
+      *value = UpToNul(TrimStart(line.substr(equals + 1)));
     }
     return false;
   });

@@ -147,6 +147,26 @@ TEST_F(PrivateProfileTest, MatchingQuotesAreRemoved) {
   });
 }
 
+// Names and values are C strings: a NUL byte ends one where it stands (after the
+// blanks around it are trimmed), and the line goes on to its line break.
+TEST_F(PrivateProfileTest, NulByteEndsANameOrValue) {
+  using namespace std::string_literals;
+  ExpectAll({
+      {"value", "[S]\r\nk=a\0b\r\n"s, "S", "k", "def", "a"},
+      {"the line goes on", "[S]\r\nk=a\0b\r\nj=x\r\n"s, "S", "j", "def", "x"},
+      {"blank before the NUL kept", "[S]\nk=v \0w\n"s, "S", "k", "def", "v "},
+      {"value of only a NUL", "[S]\nk=\0\n"s, "S", "k", "def", ""},
+      {"blanks then a NUL", "[S]\nk= \0 z\n"s, "S", "k", "def", ""},
+      {"quotes after the cut", "[S]\nk=\"v\"\0\n"s, "S", "k", "def", "v"},
+      {"a quote cut off", "[S]\nk=\"v\0w\"\n"s, "S", "k", "def", "\"v"},
+      {"key", "[S]\nk\0x=2\n"s, "S", "k", "def", "2"},
+      {"key with a blank before the NUL", "[S]\nk \0x=2\n"s, "S", "k", "def", "def"},
+      {"section", "[a\0b]\nk=1\n"s, "a", "k", "def", "1"},
+      {"section up to the last ]", "[S\0]x]\nk=5\n"s, "S", "k", "def", "5"},
+      {"section ending in a NUL", "[u\0]\nk=3\n"s, "u", "k", "def", "3"},
+  });
+}
+
 TEST_F(PrivateProfileTest, DefaultLosesOnlyTrailingSpaces) {
   const std::string file = "[S]\nk=v\n";
   ExpectAll({

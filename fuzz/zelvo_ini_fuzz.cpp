@@ -1,12 +1,13 @@
-// Zelvo.ini files and their Redirect chains, as the module finds its factory
-// module through them. The input is up to six files, separated by NUL bytes,
-// written as a.ini, b.ini ... into one folder (on tmpfs where there is one);
-// "%D%" in them stands for that folder, so a redirect can name another file of
-// the input. The configuration file and the factory module's path the module
-// resolves from a.ini are held against the same rules worked out here on whole
-// strings, from the same profile reads; on Linux every value the module reads
-// is also held against the file's own reading by the profile rules, which the
-// platform layer implements there.
+// Zelvo.ini files and their Redirect chains, as the module finds its factory module
+// through them. The input is up to six files, separated by NUL bytes, written as a.ini,
+// b.ini ... into one folder (on tmpfs where there is one); "%D%" in them stands for
+// that folder, so a redirect can name another file of the input, and "%0%" for a NUL
+// byte. A seventh piece, when there is one, is the configuration path the host hands
+// over (empty for Zelvo.ini, relative for one beside the host); otherwise it is
+// a.ini's. The configuration file and the factory module's path the module resolves are
+// held against the same rules worked out here on whole strings, from the same profile
+// reads; on Linux every value the module reads is also held against the file's own
+// reading by the profile rules, which the platform layer implements there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr size_t kMaxFiles = 6;
+constexpr size_t kPieces = kMaxFiles + 1;
 constexpr size_t kPath = MAX_PATH;
 
 struct CFolder {
@@ -91,6 +93,9 @@ std::string WithFolder(std::string_view text) {
     if (text.substr(at, 3) == "%D%") {
       out += Folder().windows;
       at += 3;
+    } else if (text.substr(at, 3) == "%0%") {
+      out += '\0';
+      at += 3;
     } else {
       out += text[at++];
     }
@@ -146,9 +151,27 @@ bool SameNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+std::string HostDirectory() {
+  char path[kPath] = {};
+  const DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), path, kPath);
+  if (length == 0 || length >= kPath) return std::string();
+  const std::string name(path, length);
+  const size_t separator = name.rfind('\\');
+  return separator == std::string::npos ? name : name.substr(0, separator);
+}
+
+// Where the chain starts: a relative name beside the host, formatted into the
+// buffer's size less two; an absolute one as given, or nothing when too long.
+std::string FirstFile(const std::string& configPath) {
+  const std::string name = configPath.empty() ? "Zelvo.ini" : configPath;
+  if (!Relative(name)) return name.size() < kPath ? name : std::string();
+  return (HostDirectory() + '\\' + name).substr(0, kPath - 2);
+}
+
 // What the module's fixed buffers hold only while every path stays short of
 // them; *fits turns false once one would not, where only termination is held.
-std::string ExpectedConfigFile(const std::string& first, bool* fits) {
+std::string ExpectedConfigFile(const std::string& configPath, bool* fits) {
+  const std::string first = FirstFile(configPath);
   std::vector<std::string> visited{first};
   std::string current = first;
   for (;;) {
@@ -191,7 +214,8 @@ std::string ExpectedDllPath(const std::string& config, bool* fits) {
 // The profile reading rules, as Windows reads a file: lines end at LF, CR or
 // CR LF and lose blanks at both ends; a header runs to the last "]"; only the
 // first section of a name and its first entry of a name count; an entry without
-// "=" answers the default; matching quotes around a value go.
+// "=" answers the default; names and values end at a NUL byte, and then matching
+// quotes around a value go.
 bool IsLineBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a';
 }
@@ -201,6 +225,8 @@ std::string_view LineTrimmed(std::string_view s, bool front, bool back) {
   while (back && !s.empty() && IsLineBlank(s.back())) s.remove_suffix(1);
   return s;
 }
+
+std::string_view CString(std::string_view s) { return s.substr(0, s.find('\0')); }
 
 std::string ProfileValue(std::string_view content, const char* section, const char* key,
                          const char* fallback) {
@@ -218,15 +244,16 @@ std::string ProfileValue(std::string_view content, const char* section, const ch
     const size_t close = line.rfind(']');
     if (line[0] == '[' && close != std::string_view::npos) {
       if (inside) break;
-      inside = SameNoCase(std::string(LineTrimmed(line.substr(1, close - 1), true, true)), section);
+      inside = SameNoCase(std::string(CString(LineTrimmed(line.substr(1, close - 1), true, true))),
+                          section);
       continue;
     }
     if (!inside) continue;
     const size_t equals = line.find('=');
-    const std::string name(LineTrimmed(line.substr(0, equals), false, true));
+    const std::string name(CString(LineTrimmed(line.substr(0, equals), false, true)));
     if (!SameNoCase(name, key)) continue;
     if (equals == std::string_view::npos) break;
-    std::string_view value = LineTrimmed(line.substr(equals + 1), true, false);
+    std::string_view value = CString(LineTrimmed(line.substr(equals + 1), true, false));
     if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
       value = value.substr(1, value.size() - 2);
     return std::string(value);
@@ -257,11 +284,17 @@ void CheckReading(const std::string& file, const std::string& content) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> contents;
-  for (size_t at = 0; at <= input.size() && contents.size() < kMaxFiles;) {
+  for (size_t at = 0; at <= input.size() && contents.size() < kPieces;) {
     size_t end = input.find('\0', at);
     if (end == std::string_view::npos) end = input.size();
     contents.push_back(WithFolder(input.substr(at, end - at)));
     at = end + 1;
+  }
+  std::string configPath = WindowsFile(0);
+  if (contents.size() == kPieces) {
+    // The host hands the path over as a C string.
+    configPath = contents.back().c_str();
+    contents.pop_back();
   }
   for (size_t i = 0; i < kMaxFiles; ++i) {
     const std::string file = NativeFile(i);
@@ -280,15 +313,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   char config[kPath];
   std::memset(config, '\x7f', sizeof config);
-  ResolveConfigFile(WindowsFile(0).c_str(), config, static_cast<int>(kPath));
+  ResolveConfigFile(configPath.c_str(), config, static_cast<int>(kPath));
   if (strnlen(config, kPath) >= kPath) std::abort();
   char dll[kPath];
   std::memset(dll, '\x7f', sizeof dll);
   ReadFactoryDllPath(config, dll, static_cast<int>(kPath));
   if (strnlen(dll, kPath) >= kPath) std::abort();
 
-  bool fits = WindowsFile(0).size() < kPath;
-  const std::string expectedConfig = ExpectedConfigFile(WindowsFile(0), &fits);
+  bool fits = true;
+  const std::string expectedConfig = ExpectedConfigFile(configPath, &fits);
   if (fits && expectedConfig != config) std::abort();
   if (!fits) return 0;
   const std::string expectedDll = ExpectedDllPath(config, &fits);

@@ -159,6 +159,12 @@ TEST_F(PrivateProfileTest, NulBytesEndNamesAndValues) {
       {"blank before the NUL stays in the key", "[S]\nk \0x=v\n"s, "S", "k", "def", "def"},
       {"section cut at the NUL", "[S\0x]\nk=v\n"s, "S", "k", "def", "v"},
       {"NUL line between entries", "[S]\n\0\0junk\0\nk=v\n"s, "S", "k", "def", "v"},
+      {"the line goes on", "[S]\r\nk=a\0b\r\nj=x\r\n"s, "S", "j", "def", "x"},
+      {"blank before the NUL kept in the value", "[S]\nk=v \0w\n"s, "S", "k", "def", "v "},
+      {"blanks then a NUL", "[S]\nk= \0 z\n"s, "S", "k", "def", ""},
+      {"quotes after the cut", "[S]\nk=\"v\"\0\n"s, "S", "k", "def", "v"},
+      {"section up to the last ]", "[S\0]x]\nk=5\n"s, "S", "k", "def", "5"},
+      {"section ending in a NUL", "[u\0]\nk=3\n"s, "u", "k", "def", "3"},
   });
 }
 

@@ -99,6 +99,8 @@ void CSlotGridControl::DropItem(SItem& item) {
 int CSlotGridControl::PutItem(int slot, const char* name, int value, int bShow) {
   // A slot below -1 would hold an element that no cell ever shows.
   if (name == nullptr || slot < -1 || slot >= m_nCellCount) return 0;
+  // Showing the item asks the host to repaint, which may release the grid.
+  CUsageGuard guard(*this);
   if (slot == -1) {
     // The count is the next slot only while the slots are dense from 0; past a
     // gap it may name a taken slot, whose item would be lost, so the lowest free

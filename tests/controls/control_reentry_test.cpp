@@ -45,6 +45,12 @@ class ControlReentryTest : public SteeredWorldTest {
       set->SetString(PID_WHEEL_IMAGE, picture.c_str());
       set->SetFloat(PID_WHEEL_ADD_TIME, 0.2f);
     }
+    if (id == ID_SLOT_GRID) {
+      set->SetInt(PID_SLOTGRID_ROWS, 1);
+      set->SetInt(PID_SLOTGRID_COLUMNS, 1);
+      set->SetInt(PID_SLOTGRID_CELL_WIDTH, 20);
+      set->SetInt(PID_SLOTGRID_CELL_HEIGHT, 20);
+    }
     if (id == ID_COLOR_GRID_PANEL) {
       set->SetInt(PID_GRID_ROWS, 1);
       set->SetInt(PID_GRID_COLUMNS, 2);
@@ -129,6 +135,14 @@ TEST_F(ControlReentryTest, APanelReleasedFromSetCellsRepaintGoesWhenSetCellRetur
   ReleaseAt(m_tracker->invalidate);
   CellGridDataOf(panel)->SetCell(0, 0xFF);
   ExpectReleasedOnReturn("SetCell");
+}
+
+TEST_F(ControlReentryTest, ASlotGridReleasedFromAnItemsRepaintGoesWhenAddItemReturns) {
+  auto* grid = static_cast<ISlotGridControl*>(Shown(ID_SLOT_GRID));
+  ASSERT_NE(grid, nullptr);
+  ReleaseAt(m_tracker->invalidate);
+  EXPECT_EQ(grid->AddItem(0, "item.png", 5), 1);
+  ExpectReleasedOnReturn("AddItem");
 }
 
 // The wheel's tick repaints its elements one by one; the release empties the

@@ -264,8 +264,11 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &sink.tick;
     case Callback::kWheelRepaint:
     case Callback::kGridRepaint:
+    case Callback::kGridItemRepaint:
     case Callback::kNumberRepaint:
     case Callback::kHandRepaint:
+    case Callback::kHandCardsRepaint:
+    case Callback::kCounterRepaint:
     case Callback::kPanelRepaint:
       return &tracker->invalidate;
     case Callback::kHandCapture:
@@ -345,8 +348,17 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
       world->MouseMove(20, 20);
       world->MouseMove(kWorldWidth - 1, kWorldHeight - 1);
       break;
+    case Callback::kGridItemRepaint:
+      ComponentAs<ISlotGridControl>(s.component)->AddItem(0, "item.png", 5);
+      break;
     case Callback::kNumberRepaint:
       ComponentAs<INumberControl>(s.component)->SetValue(42);
+      break;
+    case Callback::kHandCardsRepaint:
+      CardHandOf(ComponentAs<ICardHandControl>(s.component))->AddCard(PackCard(MakeCard(2, 5)));
+      break;
+    case Callback::kCounterRepaint:
+      ComponentAs<ITimeCounterCtrl>(s.component)->SetDisplayMode(TIMER_DISPLAY_BAR);
       break;
     case Callback::kHandCapture:
       world->MouseDown(15, 35, REFHOST_BUTTON_LEFT);

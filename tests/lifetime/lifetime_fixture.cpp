@@ -53,6 +53,7 @@ void LifetimeTest::TearDown() {
   for (Made& made : created) Release(made);
   Release(bystander);
   Release(subject);
+  if (hostWindow != nullptr) hostWindow->Release(0);
   EXPECT_EQ(LiveComponentCount(), m_nLiveAtStart) << "components left in the live table";
   if (m_windowCount != nullptr) {
     EXPECT_EQ(m_windowCount(), 0) << "message-box windows left";
@@ -169,9 +170,24 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   return made;
 }
 
-void LifetimeTest::MakeSubject(int id) {
-  subject = Make(id, true, 10, 10);
-  ASSERT_NE(subject.component, nullptr);
+void LifetimeTest::MakeSubject(int id, Callback callback) {
+  if (callback == Callback::kBoxSecondsText || callback == Callback::kBoxHideOnClose ||
+      callback == Callback::kBoxEndModal) {
+    IComponent* window = m_client->CreateComponent(ID_MSGBOX_WINDOW, 0);
+    ASSERT_NE(window, nullptr);
+    hostWindow = static_cast<IRefHostMsgBoxWindow*>(static_cast<IMsgBoxWindow*>(window));
+    hostWindow->SetModalDriver(driver.get());
+    hookedWindow = std::make_unique<CHookedMsgBoxWindow>(hostWindow, "QvMsgBoxStaticTime");
+    subject.id = id;
+    subject.component = CreateComponent(id, 0);
+    ASSERT_NE(subject.component, nullptr);
+    IMsgBox* box = ComponentAs<IMsgBox>(subject.component);
+    ASSERT_EQ(box->CreateInWindow(hookedWindow.get(), kLayoutArgument, 0), REFHOST_DIALOG_HANDLE);
+    EventSourceOf(box)->Advise(AsEventListener(&listener), 1);
+  } else {
+    subject = Make(id, true, 10, 10);
+    ASSERT_NE(subject.component, nullptr);
+  }
   MakeBystander();
 }
 
@@ -282,6 +298,12 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &listener.second;
     case Callback::kBoxModalTurn:
       return &m_turn;
+    case Callback::kBoxSecondsText:
+      return hookedWindow->time ? &hookedWindow->time->seconds : nullptr;
+    case Callback::kBoxHideOnClose:
+      return hookedWindow->dialog ? &hookedWindow->dialog->hide : nullptr;
+    case Callback::kBoxEndModal:
+      return hookedWindow->dialog ? &hookedWindow->dialog->endModal : nullptr;
   }
   return nullptr;
 }
@@ -299,6 +321,7 @@ void LifetimeTest::Ticks(int ms, int count, const HookPoint& until) {
 
 bool LifetimeTest::Drive(Callback callback, Reentry action) {
   HookPoint* point = PointOf(callback);
+  if (point == nullptr) return false;
   liveBefore = LiveComponentCount();
   point->calls = 0;
   point->armed = [this, action] { Act(action); };
@@ -399,6 +422,26 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
       s.window->Click(s.window->FindChild("QvMsgBoxBtnOK"));
       break;
     }
+    case Callback::kBoxSecondsText: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->SetCountdown(2);
+      box->Show();
+      m_clock->Advance(1000);
+      hostWindow->RunTimers();
+      break;
+    }
+    case Callback::kBoxHideOnClose: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->Show();
+      hostWindow->Click(hostWindow->FindChild("QvMsgBoxBtnOK"));
+      break;
+    }
+    case Callback::kBoxEndModal: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->SetCountdown(1);
+      box->DoModal();
+      break;
+    }
     case Callback::kBoxModalTurn:
       driver->onTurn = [this](IRefHostMsgBoxWindow*, int elapsed) {
         if (elapsed >= 500) m_turn.Hit();
@@ -425,6 +468,11 @@ void LifetimeTest::CarryOn() {
   for (int i = 0; i < 8; ++i) Tick(500);
   for (int x = 0; x < kWorldWidth; x += 10) world->MouseMove(x, 25);
   world->MouseMove(kWorldWidth - 1, kWorldHeight - 1);
+  if (hostWindow != nullptr) {
+    m_clock->Advance(3000);
+    hostWindow->RunTimers();
+    hostWindow->Click(hostWindow->FindChild("QvMsgBoxBtnOK"));
+  }
   for (Made* made : {&subject, &bystander}) {
     if (made->released || made->window == nullptr) continue;
     m_clock->Advance(3000);
@@ -433,8 +481,12 @@ void LifetimeTest::CarryOn() {
 }
 
 int LifetimeTest::SubjectHostCalls() const {
-  return hooked->calls + tracker->calls + owner.visible.calls + owner.rect.calls +
-         surface->region.calls + listener.first.calls + listener.second.calls;
+  int calls = hooked->calls + tracker->calls + owner.visible.calls + owner.rect.calls +
+              surface->region.calls + listener.first.calls + listener.second.calls;
+  if (hookedWindow && hookedWindow->dialog)
+    calls += hookedWindow->dialog->hide.calls + hookedWindow->dialog->endModal.calls;
+  if (hookedWindow && hookedWindow->time) calls += hookedWindow->time->seconds.calls;
+  return calls;
 }
 
 }  // namespace zelvo_test

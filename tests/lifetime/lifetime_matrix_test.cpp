@@ -83,6 +83,9 @@ const CallbackEntry kCallbacks[] = {
     {ID_MSGBOX, Callback::kBoxButtonClose, "ButtonCloseListener", true},
     {ID_MSGBOX, Callback::kBoxModalTurn, "ModalLoopTurn", true},
     {ID_MSGBOX, Callback::kBoxModalClose, "ModalCloseListener", true},
+    {ID_MSGBOX, Callback::kBoxSecondsText, "SecondsText", true},
+    {ID_MSGBOX, Callback::kBoxHideOnClose, "DialogHidden", true},
+    {ID_MSGBOX, Callback::kBoxEndModal, "ModalEnded", true},
 };
 
 struct ActionEntry {
@@ -127,7 +130,7 @@ class LifetimeMatrix : public LifetimeTest, public ::testing::WithParamInterface
 
 TEST_P(LifetimeMatrix, TheHostMayReenterInsideTheCallback) {
   const MatrixCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(MakeSubject(c.callback.id));
+  ASSERT_NO_FATAL_FAILURE(MakeSubject(c.callback.id, c.callback.callback));
   ASSERT_TRUE(Drive(c.callback.callback, c.action.action)) << "the callback was never made";
 
   const size_t before = liveBefore;

@@ -40,6 +40,9 @@ class ControlReentryTest : public SteeredWorldTest {
     IPropertySet* set = PlacedSet(10, 10, 40, 30);
     set->SetUInt(PID_ELEMENT_HOST, static_cast<unsigned>(reinterpret_cast<uintptr_t>(
                                        static_cast<IElementHost*>(m_hooked.get()))));
+    if (m_tree)
+      set->SetUInt(PID_ELEMENT_TREE, static_cast<unsigned>(reinterpret_cast<uintptr_t>(
+                                         static_cast<IElementTree*>(m_tree.get()))));
     if (id == ID_WHEEL) {
       const std::string picture = WriteStripPng(m_folder, "wheel.png", 1, 40, 30, &SolidFramePixel);
       set->SetString(PID_WHEEL_IMAGE, picture.c_str());
@@ -89,6 +92,8 @@ class ControlReentryTest : public SteeredWorldTest {
   std::unique_ptr<CHookedElementHost> m_hooked;
   std::unique_ptr<CHookedTracker> m_tracker;
   IVisualControl* m_control = nullptr;
+  // A tree of the test's own for the next control, instead of the world's.
+  std::unique_ptr<CHookedElementTree> m_tree;
   bool m_bReleased = false;
   size_t m_nBefore = 0;
   size_t m_nInside = 0;
@@ -144,6 +149,24 @@ TEST_F(ControlReentryTest, ASlotGridReleasedFromAnItemsRepaintGoesWhenAddItemRet
   EXPECT_EQ(grid->AddItem(0, "item.png", 5), 1);
   ExpectReleasedOnReturn("AddItem");
 }
+
+// The message after which the number control and the wheel mark their element
+// reaches the host's tree, whose handler may release the control.
+class ControlMarkReentry : public ControlReentryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ControlMarkReentry, ReleasedWhileItMarksItsElementTheMessageEndsFirst) {
+  m_tree = std::make_unique<CHookedElementTree>(tree);
+  IVisualControl* control = Shown(GetParam());
+  ASSERT_NE(control, nullptr);
+  ReleaseAt(m_tree->flagA);
+  IPropertySet* message = NewSet();
+  message->SetInt(PID_MESSAGE_CODE, 1);
+  host->GetControlBase(control->GetHandle())->HandleMessage(message);
+  ExpectReleasedOnReturn("mark");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlMarkReentry,
+                         ::testing::Values(ID_WHEEL, ID_NUMBER_CONTROL));
 
 // The wheel's tick repaints its elements one by one; the release empties the
 // list under that walk.

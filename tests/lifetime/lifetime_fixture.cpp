@@ -42,6 +42,7 @@ void LifetimeTest::SetUp() {
   m_hooked = std::make_unique<CHookedElementHost>(host);
   hooked = m_hooked.get();
   tracker = std::make_unique<CHookedTracker>(world->GetUpdateTracker());
+  hookedTree = std::make_unique<CHookedElementTree>(tree);
   m_surface = NewSurface(100, 100);
   ASSERT_NE(m_surface, nullptr);
   surface = std::make_unique<CHookedSurface>(m_surface.get());
@@ -104,8 +105,10 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   int width = 100, height = 50;
   IPropertySet* set = NewSet();
   world->PutHostObjects(set, 0);
-  if (hooked)
+  if (hooked) {
     set->SetUInt(PID_ELEMENT_HOST, PointerValue(static_cast<IElementHost*>(m_hooked.get())));
+    set->SetUInt(PID_ELEMENT_TREE, PointerValue(static_cast<IElementTree*>(hookedTree.get())));
+  }
   switch (id) {
     case ID_WHEEL:
       width = 40, height = 30;
@@ -289,6 +292,9 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &tracker->invalidate;
     case Callback::kHandCapture:
       return &hooked->capture;
+    case Callback::kWheelMark:
+    case Callback::kNumberMark:
+      return &hookedTree->flagA;
     case Callback::kCounterWarning:
     case Callback::kBoxCountdownClose:
     case Callback::kBoxButtonClose:
@@ -377,6 +383,13 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
     case Callback::kNumberRepaint:
       ComponentAs<INumberControl>(s.component)->SetValue(42);
       break;
+    case Callback::kWheelMark:
+    case Callback::kNumberMark: {
+      IPropertySet* message = NewSet();
+      message->SetInt(PID_MESSAGE_CODE, 1);
+      host->GetControlBase(s.h)->HandleMessage(message);
+      break;
+    }
     case Callback::kHandCardsRepaint:
       CardHandOf(ComponentAs<ICardHandControl>(s.component))->AddCard(PackCard(MakeCard(2, 5)));
       break;

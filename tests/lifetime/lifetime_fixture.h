@@ -53,12 +53,14 @@ enum class Callback {
   kWheelStopped,
   kWheelPump,
   kWheelRepaint,
+  kWheelMark,  // the message after which a control marks its element
   kGridHover,
   kGridClick,
   kGridLeave,
   kGridRepaint,
   kGridItemRepaint,
   kNumberRepaint,
+  kNumberMark,
   kHandCapture,
   kHandRepaint,
   kHandCardsRepaint,
@@ -128,6 +130,7 @@ class LifetimeTest : public SteeredWorldTest {
 
   CHookedElementHost* hooked = nullptr;
   std::unique_ptr<CHookedTracker> tracker;
+  std::unique_ptr<CHookedElementTree> hookedTree;
   CHookedOwner owner;
   CHookedListener listener;
   CHookedSink sink;

@@ -59,11 +59,15 @@ int CSlotGridControl::AppendItem(const char* name, int value) {
   return PutItem(-1, name, value, 1);
 }
 
+// The host, told of an item leaving the container, may release the grid, whose
+// clean-up empties the map: the items leave the map before the host hears.
 int CSlotGridControl::RemoveItem(int slot) {
   auto found = m_items.find(slot);
   if (found == m_items.end()) return 0;
-  DropItem(found->second);
+  CUsageGuard guard(*this);
+  SItem item = std::move(found->second);
   m_items.erase(found);
+  DropItem(item);
   return 0;
 }
 
@@ -86,8 +90,10 @@ int CSlotGridControl::FindItemByValue(int value) {
 }
 
 void CSlotGridControl::RemoveAllItems() {
-  for (auto& entry : m_items) DropItem(entry.second);
+  CUsageGuard guard(*this);
+  std::map<int, SItem> items = std::move(m_items);
   m_items.clear();
+  for (auto& entry : items) DropItem(entry.second);
 }
 
 void CSlotGridControl::DropItem(SItem& item) {

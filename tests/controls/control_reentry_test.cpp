@@ -28,6 +28,7 @@ class ControlReentryTest : public SteeredWorldTest {
     ASSERT_NO_FATAL_FAILURE(RouteToModule("an element of a control"));
     m_hooked = std::make_unique<CHookedElementHost>(host);
     m_tracker = std::make_unique<CHookedTracker>(world->GetUpdateTracker());
+    m_container = std::make_unique<CHookedContainer>(world->GetContainer());
   }
   void TearDown() override {
     if (m_control != nullptr && !m_bReleased) m_control->Release(0);
@@ -36,7 +37,7 @@ class ControlReentryTest : public SteeredWorldTest {
 
   // A control of id at (10, 10) on the hooked element host, shown through
   // the hooked tracker.
-  IVisualControl* Shown(int id) {
+  IVisualControl* Shown(int id, IElementContainer* container = nullptr) {
     IPropertySet* set = PlacedSet(10, 10, 40, 30);
     set->SetUInt(PID_ELEMENT_HOST, static_cast<unsigned>(reinterpret_cast<uintptr_t>(
                                        static_cast<IElementHost*>(m_hooked.get()))));
@@ -64,8 +65,8 @@ class ControlReentryTest : public SteeredWorldTest {
     if (m_control == nullptr) return nullptr;
     m_control->ApplyProperties(set);
     EXPECT_EQ(m_control->Create(0, nullptr), 1);
-    EXPECT_TRUE(
-        AttachThrough(host, tree, world->GetContainer(), m_tracker.get(), m_control->GetHandle()));
+    EXPECT_TRUE(AttachThrough(host, tree, container != nullptr ? container : world->GetContainer(),
+                              m_tracker.get(), m_control->GetHandle()));
     return m_control;
   }
   // Arms point to release the control; what the live table held then.
@@ -91,6 +92,7 @@ class ControlReentryTest : public SteeredWorldTest {
 
   std::unique_ptr<CHookedElementHost> m_hooked;
   std::unique_ptr<CHookedTracker> m_tracker;
+  std::unique_ptr<CHookedContainer> m_container;
   IVisualControl* m_control = nullptr;
   // A tree of the test's own for the next control, instead of the world's.
   std::unique_ptr<CHookedElementTree> m_tree;
@@ -148,6 +150,24 @@ TEST_F(ControlReentryTest, ASlotGridReleasedFromAnItemsRepaintGoesWhenAddItemRet
   ReleaseAt(m_tracker->invalidate);
   EXPECT_EQ(grid->AddItem(0, "item.png", 5), 1);
   ExpectReleasedOnReturn("AddItem");
+}
+
+// Taking items out tells the host's container; a release from there empties the
+// grid's items under RemoveItem and RemoveAllItems.
+TEST_F(ControlReentryTest,
+       ASlotGridReleasedWhileAnItemLeavesTheContainerGoesWhenTheRemovalReturns) {
+  for (bool all : {false, true}) {
+    m_bReleased = false;
+    auto* grid = static_cast<ISlotGridControl*>(Shown(ID_SLOT_GRID, m_container.get()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->AddItem(0, "item.png", 5), 1);
+    ReleaseAt(m_container->remove);
+    if (all)
+      grid->RemoveAllItems();
+    else
+      grid->RemoveItem(0);
+    ExpectReleasedOnReturn(all ? "RemoveAllItems" : "RemoveItem");
+  }
 }
 
 // The message after which the number control and the wheel mark their element

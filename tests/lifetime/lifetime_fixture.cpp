@@ -43,6 +43,7 @@ void LifetimeTest::SetUp() {
   hooked = m_hooked.get();
   tracker = std::make_unique<CHookedTracker>(world->GetUpdateTracker());
   hookedTree = std::make_unique<CHookedElementTree>(tree);
+  container = std::make_unique<CHookedContainer>(world->GetContainer());
   m_surface = NewSurface(100, 100);
   ASSERT_NE(m_surface, nullptr);
   surface = std::make_unique<CHookedSurface>(m_surface.get());
@@ -158,7 +159,7 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   EXPECT_EQ(control->Create(0, nullptr), 1) << id;
   made.h = control->GetHandle();
   if (hooked) {
-    EXPECT_TRUE(AttachThrough(host, tree, world->GetContainer(), tracker.get(), made.h));
+    EXPECT_TRUE(AttachThrough(host, tree, container.get(), tracker.get(), made.h));
   } else {
     world->AttachControls(made.h);
   }
@@ -292,6 +293,9 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &tracker->invalidate;
     case Callback::kHandCapture:
       return &hooked->capture;
+    case Callback::kGridItemRemoved:
+    case Callback::kGridItemsCleared:
+      return &container->remove;
     case Callback::kWheelMark:
     case Callback::kNumberMark:
       return &hookedTree->flagA;
@@ -380,6 +384,19 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
     case Callback::kGridItemRepaint:
       ComponentAs<ISlotGridControl>(s.component)->AddItem(0, "item.png", 5);
       break;
+    case Callback::kGridItemRemoved: {
+      ISlotGridControl* grid = ComponentAs<ISlotGridControl>(s.component);
+      grid->AddItem(0, "item.png", 5);
+      grid->RemoveItem(0);
+      break;
+    }
+    case Callback::kGridItemsCleared: {
+      ISlotGridControl* grid = ComponentAs<ISlotGridControl>(s.component);
+      grid->AddItem(0, "item.png", 5);
+      grid->AddItem(1, "item.png", 6);
+      grid->RemoveAllItems();
+      break;
+    }
     case Callback::kNumberRepaint:
       ComponentAs<INumberControl>(s.component)->SetValue(42);
       break;
@@ -494,8 +511,9 @@ void LifetimeTest::CarryOn() {
 }
 
 int LifetimeTest::SubjectHostCalls() const {
-  int calls = hooked->calls + tracker->calls + owner.visible.calls + owner.rect.calls +
-              surface->region.calls + listener.first.calls + listener.second.calls;
+  int calls = hooked->calls + tracker->calls + container->calls + owner.visible.calls +
+              owner.rect.calls + surface->region.calls + listener.first.calls +
+              listener.second.calls;
   if (hookedWindow && hookedWindow->dialog)
     calls += hookedWindow->dialog->hide.calls + hookedWindow->dialog->endModal.calls;
   if (hookedWindow && hookedWindow->time) calls += hookedWindow->time->seconds.calls;

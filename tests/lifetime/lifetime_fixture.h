@@ -59,6 +59,8 @@ enum class Callback {
   kGridLeave,
   kGridRepaint,
   kGridItemRepaint,
+  kGridItemRemoved,
+  kGridItemsCleared,
   kNumberRepaint,
   kNumberMark,
   kHandCapture,
@@ -131,6 +133,7 @@ class LifetimeTest : public SteeredWorldTest {
   CHookedElementHost* hooked = nullptr;
   std::unique_ptr<CHookedTracker> tracker;
   std::unique_ptr<CHookedElementTree> hookedTree;
+  std::unique_ptr<CHookedContainer> container;
   CHookedOwner owner;
   CHookedListener listener;
   CHookedSink sink;

@@ -58,6 +58,8 @@ const CallbackEntry kCallbacks[] = {
     {ID_SLOT_GRID, Callback::kGridLeave, "LeaveEvent", true},
     {ID_SLOT_GRID, Callback::kGridRepaint, "HoverRepaint", true},
     {ID_SLOT_GRID, Callback::kGridItemRepaint, "ItemRepaint", true},
+    {ID_SLOT_GRID, Callback::kGridItemRemoved, "ItemRemoved", true},
+    {ID_SLOT_GRID, Callback::kGridItemsCleared, "ItemsCleared", true},
     {ID_NUMBER_CONTROL, Callback::kRectEvent, "RectEvent", true},
     {ID_NUMBER_CONTROL, Callback::kFadeEvent, "FadeEvent", true},
     {ID_NUMBER_CONTROL, Callback::kFadePump, "FadePump", false},

@@ -183,6 +183,126 @@ class CHookedSink final : public ITimerSink {
   HookPoint tick;
 };
 
+// An element container that passes every call on to another and counts them,
+// with a point at which the host steps in when an element leaves it.
+class CHookedContainer final : public IElementContainer {
+ public:
+  explicit CHookedContainer(IElementContainer* inner) : m_pInner(inner) {}
+
+  void ReservedElementContainer0() override {
+    ++calls;
+    m_pInner->ReservedElementContainer0();
+  }
+  void ReservedElementContainer1() override {
+    ++calls;
+    m_pInner->ReservedElementContainer1();
+  }
+  void ReservedElementContainer2() override {
+    ++calls;
+    m_pInner->ReservedElementContainer2();
+  }
+  int InsertElement(IVisualElement* element, int x, int y, int code) override {
+    ++calls;
+    return m_pInner->InsertElement(element, x, y, code);
+  }
+  void ReservedElementContainer4() override {
+    ++calls;
+    m_pInner->ReservedElementContainer4();
+  }
+  void ReservedElementContainer5() override {
+    ++calls;
+    m_pInner->ReservedElementContainer5();
+  }
+  int GetElementPosition(IVisualElement* element, POINT* out) override {
+    ++calls;
+    return m_pInner->GetElementPosition(element, out);
+  }
+  int MoveElement(IVisualElement* element, int x, int y, int flagA, int flagB) override {
+    ++calls;
+    return m_pInner->MoveElement(element, x, y, flagA, flagB);
+  }
+  void ReservedElementContainer9() override {
+    ++calls;
+    m_pInner->ReservedElementContainer9();
+  }
+  void ReservedElementContainer10() override {
+    ++calls;
+    m_pInner->ReservedElementContainer10();
+  }
+  void ReservedElementContainer11() override {
+    ++calls;
+    m_pInner->ReservedElementContainer11();
+  }
+  void ReservedElementContainer12() override {
+    ++calls;
+    m_pInner->ReservedElementContainer12();
+  }
+  int InsertElementAfter(IVisualElement* anchor, IVisualElement* element, int x, int y) override {
+    ++calls;
+    return m_pInner->InsertElementAfter(anchor, element, x, y);
+  }
+  void ReservedElementContainer14() override {
+    ++calls;
+    m_pInner->ReservedElementContainer14();
+  }
+  int MoveElementRange(IVisualElement* first, int count, IVisualElement* after) override {
+    ++calls;
+    return m_pInner->MoveElementRange(first, count, after);
+  }
+  void ReservedElementContainer16() override {
+    ++calls;
+    m_pInner->ReservedElementContainer16();
+  }
+  void ReservedElementContainer17() override {
+    ++calls;
+    m_pInner->ReservedElementContainer17();
+  }
+  void ReservedElementContainer18() override {
+    ++calls;
+    m_pInner->ReservedElementContainer18();
+  }
+  void ReservedElementContainer19() override {
+    ++calls;
+    m_pInner->ReservedElementContainer19();
+  }
+  void ReservedElementContainer20() override {
+    ++calls;
+    m_pInner->ReservedElementContainer20();
+  }
+  void ReservedElementContainer21() override {
+    ++calls;
+    m_pInner->ReservedElementContainer21();
+  }
+  void ReservedElementContainer22() override {
+    ++calls;
+    m_pInner->ReservedElementContainer22();
+  }
+  void ReservedElementContainer23() override {
+    ++calls;
+    m_pInner->ReservedElementContainer23();
+  }
+  void ReservedElementContainer24() override {
+    ++calls;
+    m_pInner->ReservedElementContainer24();
+  }
+  ITimerService* GetTimerService() override {
+    ++calls;
+    return m_pInner->GetTimerService();
+  }
+  int RemoveElement(IVisualElement* element) override {
+    ++calls;
+    const int result = m_pInner->RemoveElement(element);
+    remove.Hit();
+    return result;
+  }
+
+  HookPoint remove;
+  int calls = 0;
+
+ private:
+  IElementContainer* m_pInner;
+};
+
 // An element tree that passes every call on to another, with a point at which
 // the host steps in when a control marks its element (tree flag A).
 class CHookedElementTree final : public IElementTree {

@@ -132,6 +132,7 @@ void CCardHandControl::ApplyBandColour(unsigned colour) {
 }
 
 void CCardHandControl::Repaint(IVisualElement* element) {
+  CUsageGuard guard(*this);
   IUpdateTracker* tracker = m_control.GetTracker();
   if (tracker != nullptr && element != nullptr) tracker->InvalidateElement(element);
 }

@@ -103,6 +103,9 @@ template <class Change>
 void CCardHandControl::Placed(Change change) {
   ICardHand* hand = Hand();
   if (hand == nullptr) return;
+  // The host, asked to repaint, may release the control; it goes once the
+  // change is done.
+  CUsageGuard guard(*this);
   BeginUpdate();
   Repaint(m_pHand.Get());
   change(hand);

@@ -144,6 +144,8 @@ void CControlBase::MoveInContainer(const RECT* rect) {
 void CControlBase::InvalidateVisibleElements() {
   IUpdateTracker* tracker = m_pTracker;
   if (tracker == nullptr) return;
+  // The host, asked to repaint, may release the control.
+  CUsageGuard guard(m_usage);
   tracker->BeginUpdate();
   ForEachElement([&](IVisualElement* element) {
     if (element->IsVisible()) tracker->InvalidateElement(element);

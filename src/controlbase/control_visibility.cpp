@@ -90,6 +90,7 @@ int CControlBase::SetEnabled(int bEnable) {
 }
 
 int CControlBase::Invalidate(int) {
+  CUsageGuard guard(m_usage);
   InvalidateVisibleElements();
   return m_pTracker != nullptr ? 1 : 0;
 }

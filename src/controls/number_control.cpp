@@ -50,6 +50,8 @@ void CNumberControl::Uninitialise() {
 }
 
 int CNumberControl::HandleMessage(IPropertySet* message) {
+  // Marking the element calls the host, which may release the control.
+  CUsageGuard guard(*this);
   if (message != nullptr && message->GetInt(PID_MESSAGE_CODE, 0) == kMessageLayout) {
     IElementTree* tree = m_control.GetElementTree();
     if (tree != nullptr && m_control.GetHandle() != 0) tree->SetTreeFlagA(m_control.GetHandle(), 1);

@@ -59,11 +59,15 @@ int CSlotGridControl::AppendItem(const char* name, int value) {
   return PutItem(-1, name, value, 1);
 }
 
+// The host, told of an item leaving the container, may release the grid, whose
+// clean-up empties the map: the items leave the map before the host hears.
 int CSlotGridControl::RemoveItem(int slot) {
   auto found = m_items.find(slot);
   if (found == m_items.end()) return 0;
-  DropItem(found->second);
+  CUsageGuard guard(*this);
+  SItem item = std::move(found->second);
   m_items.erase(found);
+  DropItem(item);
   return 0;
 }
 
@@ -86,8 +90,10 @@ int CSlotGridControl::FindItemByValue(int value) {
 }
 
 void CSlotGridControl::RemoveAllItems() {
-  for (auto& entry : m_items) DropItem(entry.second);
+  CUsageGuard guard(*this);
+  std::map<int, SItem> items = std::move(m_items);
   m_items.clear();
+  for (auto& entry : items) DropItem(entry.second);
 }
 
 void CSlotGridControl::DropItem(SItem& item) {
@@ -99,6 +105,8 @@ void CSlotGridControl::DropItem(SItem& item) {
 int CSlotGridControl::PutItem(int slot, const char* name, int value, int bShow) {
   // A slot below -1 would hold an element that no cell ever shows.
   if (name == nullptr || slot < -1 || slot >= m_nCellCount) return 0;
+  // Showing the item asks the host to repaint, which may release the grid.
+  CUsageGuard guard(*this);
   if (slot == -1) {
     // The count is the next slot only while the slots are dense from 0; past a
     // gap it may name a taken slot, whose item would be lost, so the lowest free

@@ -150,6 +150,8 @@ void CWheelControl::ShowAngle(int angle) {
 
 int CWheelControl::HandleMessage(IPropertySet* message) {
   if (message == nullptr) return 1;
+  // Marking the element calls the host, which may release the wheel.
+  CUsageGuard guard(*this);
   const int code = message->GetInt(PID_MESSAGE_CODE, 0);
   if (code == kMessageMark) {
     IElementTree* tree = m_control.GetElementTree();

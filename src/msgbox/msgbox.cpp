@@ -94,13 +94,18 @@ int CMsgBox::DoModal() {
   if (m_pDialog == nullptr) return 0;
   m_bModal = 1;
   StartCountdown();
+  // Released while it showed the seconds, the box has no dialog left to run.
+  if (m_pDialog == nullptr) return 0;
   return m_pDialog->RunModal();
 }
 
+// The host may release the box from inside what it is asked to show; the
+// release takes the window's objects away at once.
 void CMsgBox::Show() {
   if (m_pDialog == nullptr) return;
+  CUsageGuard guard(*this);
   StartCountdown();
-  m_pDialog->SetVisible(1);
+  if (m_pDialog != nullptr) m_pDialog->SetVisible(1);
 }
 
 void CMsgBox::PrepareDialog() {
@@ -172,6 +177,7 @@ void CMsgBox::StartCountdown() {
   if (m_nCountdown <= 0 || m_pTimer == nullptr) return;
   if (m_bCounting) m_pTimer->KillTimer(m_nTimerId);
   ShowSeconds(m_nCountdown);
+  if (m_pTimer == nullptr) return;
   m_nRemaining = m_nCountdown;
   m_nTimerId = m_pTimer->SetTimer(kSecondMs, 0);
   m_bCounting = 1;
@@ -187,14 +193,18 @@ void CMsgBox::ShowSeconds(int seconds) {
 // queued) would count a closed box down again and close it twice.
 int CMsgBox::OnTimerElapsed(int timerId, int) {
   if (!m_bCounting || timerId != m_nTimerId) return 1;
+  CUsageGuard guard(*this);
   --m_nRemaining;
   ShowSeconds(m_nRemaining);
-  if (m_nRemaining <= 0) Close(ID_MSGBOX_OK);
+  // A release while the seconds were shown ended the count.
+  if (m_bCounting && m_nRemaining <= 0) Close(ID_MSGBOX_OK);
   return 1;
 }
 
 int CMsgBox::OnEvent(int h, IPropertySet* event) {
   if (event == nullptr || event->GetInt(PID_EVENT_ID, 0) != EVT_BUTTON_CLICKED) return 1;
+  // Closing asks the host to hide the dialog, and the host may release the box.
+  CUsageGuard guard(*this);
   if (h == m_nOkId)
     Close(ID_MSGBOX_OK);
   else if (h == m_nCancelId)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "card_hand_control_fixture.h"
+#include "frame/live_component_table.h"
+#include "host_hooks.h"
 #include "refhost/recording_listener.h"
 
 namespace zelvo_test {
@@ -493,6 +495,26 @@ TEST_F(CardHandControlTest, WithoutAHandTheControlStillWorksAndDrawsNothing) {
   SurfacePtr surface = NewSurface(100, 50);
   control->Draw(reinterpret_cast<IDrawSurface*>(surface.get()), 0, 0);
   EXPECT_EQ(surface->GetOpCount(), 0);
+}
+
+// A card operation repaints the hand before and after the change; the host
+// may release the control from the first, and the change still finds it.
+TEST_F(CardHandControlTest, ReleasedFromACardOperationsRepaintItGoesWhenTheOperationReturns) {
+  ICardHandControl* control = PlacedControl(10, 10, 100, 50, kThreeCards);
+  ASSERT_NE(control, nullptr);
+  CHookedTracker tracker(world->GetUpdateTracker());
+  ASSERT_TRUE(AttachThrough(host, tree, world->GetContainer(), &tracker, control->GetHandle()));
+  const size_t before = LiveComponentCount();
+  size_t inside = 0;
+  tracker.invalidate.armed = [&] {
+    Forget(control);
+    control->Release(0);
+    inside = LiveComponentCount();
+  };
+  CardHandOf(control)->AddCard(PackCard(MakeCard(2, 5)));
+  ASSERT_GT(tracker.invalidate.calls, 0);
+  EXPECT_EQ(inside, before) << "freed inside its own operation";
+  EXPECT_EQ(LiveComponentCount(), before - 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class ControlReentryTest : public SteeredWorldTest {
     ASSERT_NO_FATAL_FAILURE(RouteToModule("an element of a control"));
     m_hooked = std::make_unique<CHookedElementHost>(host);
     m_tracker = std::make_unique<CHookedTracker>(world->GetUpdateTracker());
+    m_container = std::make_unique<CHookedContainer>(world->GetContainer());
   }
   void TearDown() override {
     if (m_control != nullptr && !m_bReleased) m_control->Release(0);
@@ -36,14 +37,23 @@ class ControlReentryTest : public SteeredWorldTest {
 
   // A control of id at (10, 10) on the hooked element host, shown through
   // the hooked tracker.
-  IVisualControl* Shown(int id) {
+  IVisualControl* Shown(int id, IElementContainer* container = nullptr) {
     IPropertySet* set = PlacedSet(10, 10, 40, 30);
     set->SetUInt(PID_ELEMENT_HOST, static_cast<unsigned>(reinterpret_cast<uintptr_t>(
                                        static_cast<IElementHost*>(m_hooked.get()))));
+    if (m_tree)
+      set->SetUInt(PID_ELEMENT_TREE, static_cast<unsigned>(reinterpret_cast<uintptr_t>(
+                                         static_cast<IElementTree*>(m_tree.get()))));
     if (id == ID_WHEEL) {
       const std::string picture = WriteStripPng(m_folder, "wheel.png", 1, 40, 30, &SolidFramePixel);
       set->SetString(PID_WHEEL_IMAGE, picture.c_str());
       set->SetFloat(PID_WHEEL_ADD_TIME, 0.2f);
+    }
+    if (id == ID_SLOT_GRID) {
+      set->SetInt(PID_SLOTGRID_ROWS, 1);
+      set->SetInt(PID_SLOTGRID_COLUMNS, 1);
+      set->SetInt(PID_SLOTGRID_CELL_WIDTH, 20);
+      set->SetInt(PID_SLOTGRID_CELL_HEIGHT, 20);
     }
     if (id == ID_COLOR_GRID_PANEL) {
       set->SetInt(PID_GRID_ROWS, 1);
@@ -55,8 +65,8 @@ class ControlReentryTest : public SteeredWorldTest {
     if (m_control == nullptr) return nullptr;
     m_control->ApplyProperties(set);
     EXPECT_EQ(m_control->Create(0, nullptr), 1);
-    EXPECT_TRUE(
-        AttachThrough(host, tree, world->GetContainer(), m_tracker.get(), m_control->GetHandle()));
+    EXPECT_TRUE(AttachThrough(host, tree, container != nullptr ? container : world->GetContainer(),
+                              m_tracker.get(), m_control->GetHandle()));
     return m_control;
   }
   // Arms point to release the control; what the live table held then.
@@ -82,7 +92,10 @@ class ControlReentryTest : public SteeredWorldTest {
 
   std::unique_ptr<CHookedElementHost> m_hooked;
   std::unique_ptr<CHookedTracker> m_tracker;
+  std::unique_ptr<CHookedContainer> m_container;
   IVisualControl* m_control = nullptr;
+  // A tree of the test's own for the next control, instead of the world's.
+  std::unique_ptr<CHookedElementTree> m_tree;
   bool m_bReleased = false;
   size_t m_nBefore = 0;
   size_t m_nInside = 0;
@@ -130,6 +143,50 @@ TEST_F(ControlReentryTest, APanelReleasedFromSetCellsRepaintGoesWhenSetCellRetur
   CellGridDataOf(panel)->SetCell(0, 0xFF);
   ExpectReleasedOnReturn("SetCell");
 }
+
+TEST_F(ControlReentryTest, ASlotGridReleasedFromAnItemsRepaintGoesWhenAddItemReturns) {
+  auto* grid = static_cast<ISlotGridControl*>(Shown(ID_SLOT_GRID));
+  ASSERT_NE(grid, nullptr);
+  ReleaseAt(m_tracker->invalidate);
+  EXPECT_EQ(grid->AddItem(0, "item.png", 5), 1);
+  ExpectReleasedOnReturn("AddItem");
+}
+
+// Taking items out tells the host's container; a release from there empties the
+// grid's items under RemoveItem and RemoveAllItems.
+TEST_F(ControlReentryTest,
+       ASlotGridReleasedWhileAnItemLeavesTheContainerGoesWhenTheRemovalReturns) {
+  for (bool all : {false, true}) {
+    m_bReleased = false;
+    auto* grid = static_cast<ISlotGridControl*>(Shown(ID_SLOT_GRID, m_container.get()));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->AddItem(0, "item.png", 5), 1);
+    ReleaseAt(m_container->remove);
+    if (all)
+      grid->RemoveAllItems();
+    else
+      grid->RemoveItem(0);
+    ExpectReleasedOnReturn(all ? "RemoveAllItems" : "RemoveItem");
+  }
+}
+
+// The message after which the number control and the wheel mark their element
+// reaches the host's tree, whose handler may release the control.
+class ControlMarkReentry : public ControlReentryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ControlMarkReentry, ReleasedWhileItMarksItsElementTheMessageEndsFirst) {
+  m_tree = std::make_unique<CHookedElementTree>(tree);
+  IVisualControl* control = Shown(GetParam());
+  ASSERT_NE(control, nullptr);
+  ReleaseAt(m_tree->flagA);
+  IPropertySet* message = NewSet();
+  message->SetInt(PID_MESSAGE_CODE, 1);
+  host->GetControlBase(control->GetHandle())->HandleMessage(message);
+  ExpectReleasedOnReturn("mark");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlMarkReentry,
+                         ::testing::Values(ID_WHEEL, ID_NUMBER_CONTROL));
 
 // The wheel's tick repaints its elements one by one; the release empties the
 // list under that walk.

@@ -42,6 +42,8 @@ void LifetimeTest::SetUp() {
   m_hooked = std::make_unique<CHookedElementHost>(host);
   hooked = m_hooked.get();
   tracker = std::make_unique<CHookedTracker>(world->GetUpdateTracker());
+  hookedTree = std::make_unique<CHookedElementTree>(tree);
+  container = std::make_unique<CHookedContainer>(world->GetContainer());
   m_surface = NewSurface(100, 100);
   ASSERT_NE(m_surface, nullptr);
   surface = std::make_unique<CHookedSurface>(m_surface.get());
@@ -53,6 +55,7 @@ void LifetimeTest::TearDown() {
   for (Made& made : created) Release(made);
   Release(bystander);
   Release(subject);
+  if (hostWindow != nullptr) hostWindow->Release(0);
   EXPECT_EQ(LiveComponentCount(), m_nLiveAtStart) << "components left in the live table";
   if (m_windowCount != nullptr) {
     EXPECT_EQ(m_windowCount(), 0) << "message-box windows left";
@@ -103,8 +106,10 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   int width = 100, height = 50;
   IPropertySet* set = NewSet();
   world->PutHostObjects(set, 0);
-  if (hooked)
+  if (hooked) {
     set->SetUInt(PID_ELEMENT_HOST, PointerValue(static_cast<IElementHost*>(m_hooked.get())));
+    set->SetUInt(PID_ELEMENT_TREE, PointerValue(static_cast<IElementTree*>(hookedTree.get())));
+  }
   switch (id) {
     case ID_WHEEL:
       width = 40, height = 30;
@@ -154,7 +159,7 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   EXPECT_EQ(control->Create(0, nullptr), 1) << id;
   made.h = control->GetHandle();
   if (hooked) {
-    EXPECT_TRUE(AttachThrough(host, tree, world->GetContainer(), tracker.get(), made.h));
+    EXPECT_TRUE(AttachThrough(host, tree, container.get(), tracker.get(), made.h));
   } else {
     world->AttachControls(made.h);
   }
@@ -169,9 +174,24 @@ Made LifetimeTest::Make(int id, bool hooked, int left, int top) {
   return made;
 }
 
-void LifetimeTest::MakeSubject(int id) {
-  subject = Make(id, true, 10, 10);
-  ASSERT_NE(subject.component, nullptr);
+void LifetimeTest::MakeSubject(int id, Callback callback) {
+  if (callback == Callback::kBoxSecondsText || callback == Callback::kBoxHideOnClose ||
+      callback == Callback::kBoxEndModal) {
+    IComponent* window = m_client->CreateComponent(ID_MSGBOX_WINDOW, 0);
+    ASSERT_NE(window, nullptr);
+    hostWindow = static_cast<IRefHostMsgBoxWindow*>(static_cast<IMsgBoxWindow*>(window));
+    hostWindow->SetModalDriver(driver.get());
+    hookedWindow = std::make_unique<CHookedMsgBoxWindow>(hostWindow, "QvMsgBoxStaticTime");
+    subject.id = id;
+    subject.component = CreateComponent(id, 0);
+    ASSERT_NE(subject.component, nullptr);
+    IMsgBox* box = ComponentAs<IMsgBox>(subject.component);
+    ASSERT_EQ(box->CreateInWindow(hookedWindow.get(), kLayoutArgument, 0), REFHOST_DIALOG_HANDLE);
+    EventSourceOf(box)->Advise(AsEventListener(&listener), 1);
+  } else {
+    subject = Make(id, true, 10, 10);
+    ASSERT_NE(subject.component, nullptr);
+  }
   MakeBystander();
 }
 
@@ -264,12 +284,21 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &sink.tick;
     case Callback::kWheelRepaint:
     case Callback::kGridRepaint:
+    case Callback::kGridItemRepaint:
     case Callback::kNumberRepaint:
     case Callback::kHandRepaint:
+    case Callback::kHandCardsRepaint:
+    case Callback::kCounterRepaint:
     case Callback::kPanelRepaint:
       return &tracker->invalidate;
     case Callback::kHandCapture:
       return &hooked->capture;
+    case Callback::kGridItemRemoved:
+    case Callback::kGridItemsCleared:
+      return &container->remove;
+    case Callback::kWheelMark:
+    case Callback::kNumberMark:
+      return &hookedTree->flagA;
     case Callback::kCounterWarning:
     case Callback::kBoxCountdownClose:
     case Callback::kBoxButtonClose:
@@ -279,6 +308,12 @@ HookPoint* LifetimeTest::PointOf(Callback callback) {
       return &listener.second;
     case Callback::kBoxModalTurn:
       return &m_turn;
+    case Callback::kBoxSecondsText:
+      return hookedWindow->time ? &hookedWindow->time->seconds : nullptr;
+    case Callback::kBoxHideOnClose:
+      return hookedWindow->dialog ? &hookedWindow->dialog->hide : nullptr;
+    case Callback::kBoxEndModal:
+      return hookedWindow->dialog ? &hookedWindow->dialog->endModal : nullptr;
   }
   return nullptr;
 }
@@ -296,6 +331,7 @@ void LifetimeTest::Ticks(int ms, int count, const HookPoint& until) {
 
 bool LifetimeTest::Drive(Callback callback, Reentry action) {
   HookPoint* point = PointOf(callback);
+  if (point == nullptr) return false;
   liveBefore = LiveComponentCount();
   point->calls = 0;
   point->armed = [this, action] { Act(action); };
@@ -345,8 +381,37 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
       world->MouseMove(20, 20);
       world->MouseMove(kWorldWidth - 1, kWorldHeight - 1);
       break;
+    case Callback::kGridItemRepaint:
+      ComponentAs<ISlotGridControl>(s.component)->AddItem(0, "item.png", 5);
+      break;
+    case Callback::kGridItemRemoved: {
+      ISlotGridControl* grid = ComponentAs<ISlotGridControl>(s.component);
+      grid->AddItem(0, "item.png", 5);
+      grid->RemoveItem(0);
+      break;
+    }
+    case Callback::kGridItemsCleared: {
+      ISlotGridControl* grid = ComponentAs<ISlotGridControl>(s.component);
+      grid->AddItem(0, "item.png", 5);
+      grid->AddItem(1, "item.png", 6);
+      grid->RemoveAllItems();
+      break;
+    }
     case Callback::kNumberRepaint:
       ComponentAs<INumberControl>(s.component)->SetValue(42);
+      break;
+    case Callback::kWheelMark:
+    case Callback::kNumberMark: {
+      IPropertySet* message = NewSet();
+      message->SetInt(PID_MESSAGE_CODE, 1);
+      host->GetControlBase(s.h)->HandleMessage(message);
+      break;
+    }
+    case Callback::kHandCardsRepaint:
+      CardHandOf(ComponentAs<ICardHandControl>(s.component))->AddCard(PackCard(MakeCard(2, 5)));
+      break;
+    case Callback::kCounterRepaint:
+      ComponentAs<ITimeCounterCtrl>(s.component)->SetDisplayMode(TIMER_DISPLAY_BAR);
       break;
     case Callback::kHandCapture:
       world->MouseDown(15, 35, REFHOST_BUTTON_LEFT);
@@ -387,6 +452,26 @@ bool LifetimeTest::Drive(Callback callback, Reentry action) {
       s.window->Click(s.window->FindChild("QvMsgBoxBtnOK"));
       break;
     }
+    case Callback::kBoxSecondsText: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->SetCountdown(2);
+      box->Show();
+      m_clock->Advance(1000);
+      hostWindow->RunTimers();
+      break;
+    }
+    case Callback::kBoxHideOnClose: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->Show();
+      hostWindow->Click(hostWindow->FindChild("QvMsgBoxBtnOK"));
+      break;
+    }
+    case Callback::kBoxEndModal: {
+      IMsgBox* box = ComponentAs<IMsgBox>(s.component);
+      box->SetCountdown(1);
+      box->DoModal();
+      break;
+    }
     case Callback::kBoxModalTurn:
       driver->onTurn = [this](IRefHostMsgBoxWindow*, int elapsed) {
         if (elapsed >= 500) m_turn.Hit();
@@ -413,6 +498,11 @@ void LifetimeTest::CarryOn() {
   for (int i = 0; i < 8; ++i) Tick(500);
   for (int x = 0; x < kWorldWidth; x += 10) world->MouseMove(x, 25);
   world->MouseMove(kWorldWidth - 1, kWorldHeight - 1);
+  if (hostWindow != nullptr) {
+    m_clock->Advance(3000);
+    hostWindow->RunTimers();
+    hostWindow->Click(hostWindow->FindChild("QvMsgBoxBtnOK"));
+  }
   for (Made* made : {&subject, &bystander}) {
     if (made->released || made->window == nullptr) continue;
     m_clock->Advance(3000);
@@ -421,8 +511,13 @@ void LifetimeTest::CarryOn() {
 }
 
 int LifetimeTest::SubjectHostCalls() const {
-  return hooked->calls + tracker->calls + owner.visible.calls + owner.rect.calls +
-         surface->region.calls + listener.first.calls + listener.second.calls;
+  int calls = hooked->calls + tracker->calls + container->calls + owner.visible.calls +
+              owner.rect.calls + surface->region.calls + listener.first.calls +
+              listener.second.calls;
+  if (hookedWindow && hookedWindow->dialog)
+    calls += hookedWindow->dialog->hide.calls + hookedWindow->dialog->endModal.calls;
+  if (hookedWindow && hookedWindow->time) calls += hookedWindow->time->seconds.calls;
+  return calls;
 }
 
 }  // namespace zelvo_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/live_component_table.h"
+#include "hooked_msgbox_window.h"
 #include "host_hooks.h"
 #include "msgbox_fixture.h"
 #include "png_strip.h"
@@ -52,16 +53,23 @@ enum class Callback {
   kWheelStopped,
   kWheelPump,
   kWheelRepaint,
+  kWheelMark,  // the message after which a control marks its element
   kGridHover,
   kGridClick,
   kGridLeave,
   kGridRepaint,
+  kGridItemRepaint,
+  kGridItemRemoved,
+  kGridItemsCleared,
   kNumberRepaint,
+  kNumberMark,
   kHandCapture,
   kHandRepaint,
+  kHandCardsRepaint,
   kCounterWarning,
   kCounterTimeUp,
   kCounterPump,
+  kCounterRepaint,
   kPanelClick,
   kPanelRepaint,
   // The message box on its own window.
@@ -69,6 +77,11 @@ enum class Callback {
   kBoxButtonClose,
   kBoxModalTurn,
   kBoxModalClose,
+  // The same on a window of the host's own, whose dialog and time text are
+  // the host's objects too.
+  kBoxSecondsText,
+  kBoxHideOnClose,
+  kBoxEndModal,
 };
 
 // One component the test made, and what the host keeps of it.
@@ -100,7 +113,7 @@ class LifetimeTest : public SteeredWorldTest {
   // The subject, on the hooked host objects, at the top left; a bystander
   // on the world's own, at the top right; what the host makes inside a
   // callback goes below them.
-  void MakeSubject(int id);
+  void MakeSubject(int id, Callback callback);
   void MakeBystander();
   Made Make(int id, bool hooked, int left, int top);
 
@@ -119,6 +132,8 @@ class LifetimeTest : public SteeredWorldTest {
 
   CHookedElementHost* hooked = nullptr;
   std::unique_ptr<CHookedTracker> tracker;
+  std::unique_ptr<CHookedElementTree> hookedTree;
+  std::unique_ptr<CHookedContainer> container;
   CHookedOwner owner;
   CHookedListener listener;
   CHookedSink sink;
@@ -127,6 +142,9 @@ class LifetimeTest : public SteeredWorldTest {
   Made bystander;
   std::vector<Made> created;
   std::unique_ptr<ClockDriver> driver;
+  // The host's own message-box window, for the box that takes it.
+  IRefHostMsgBoxWindow* hostWindow = nullptr;
+  std::unique_ptr<CHookedMsgBoxWindow> hookedWindow;
   size_t liveBefore = 0;
   size_t liveInside = 0;
   int actions = 0;

@@ -49,6 +49,7 @@ const CallbackEntry kCallbacks[] = {
     {ID_WHEEL, Callback::kWheelStopped, "StoppedEvent", true},
     {ID_WHEEL, Callback::kWheelPump, "SpinPump", false},
     {ID_WHEEL, Callback::kWheelRepaint, "SpinRepaint", true},
+    {ID_WHEEL, Callback::kWheelMark, "MarkMessage", true},
     {ID_SLOT_GRID, Callback::kRectEvent, "RectEvent", true},
     {ID_SLOT_GRID, Callback::kFadeEvent, "FadeEvent", true},
     {ID_SLOT_GRID, Callback::kFadePump, "FadePump", false},
@@ -56,21 +57,27 @@ const CallbackEntry kCallbacks[] = {
     {ID_SLOT_GRID, Callback::kGridClick, "ClickEvent", true},
     {ID_SLOT_GRID, Callback::kGridLeave, "LeaveEvent", true},
     {ID_SLOT_GRID, Callback::kGridRepaint, "HoverRepaint", true},
+    {ID_SLOT_GRID, Callback::kGridItemRepaint, "ItemRepaint", true},
+    {ID_SLOT_GRID, Callback::kGridItemRemoved, "ItemRemoved", true},
+    {ID_SLOT_GRID, Callback::kGridItemsCleared, "ItemsCleared", true},
     {ID_NUMBER_CONTROL, Callback::kRectEvent, "RectEvent", true},
     {ID_NUMBER_CONTROL, Callback::kFadeEvent, "FadeEvent", true},
     {ID_NUMBER_CONTROL, Callback::kFadePump, "FadePump", false},
     {ID_NUMBER_CONTROL, Callback::kNumberRepaint, "ValueRepaint", true},
+    {ID_NUMBER_CONTROL, Callback::kNumberMark, "LayoutMessage", true},
     {ID_CARD_HAND_CONTROL, Callback::kRectEvent, "RectEvent", true},
     {ID_CARD_HAND_CONTROL, Callback::kFadeEvent, "FadeEvent", true},
     {ID_CARD_HAND_CONTROL, Callback::kFadePump, "FadePump", false},
     {ID_CARD_HAND_CONTROL, Callback::kHandCapture, "PressCapture", true},
     {ID_CARD_HAND_CONTROL, Callback::kHandRepaint, "DragRepaint", true},
+    {ID_CARD_HAND_CONTROL, Callback::kHandCardsRepaint, "CardsRepaint", true},
     {ID_TIME_COUNTER, Callback::kRectEvent, "RectEvent", true},
     {ID_TIME_COUNTER, Callback::kFadeEvent, "FadeEvent", true},
     {ID_TIME_COUNTER, Callback::kFadePump, "FadePump", false},
     {ID_TIME_COUNTER, Callback::kCounterWarning, "WarningListener", true},
     {ID_TIME_COUNTER, Callback::kCounterTimeUp, "TimeUpListener", true},
     {ID_TIME_COUNTER, Callback::kCounterPump, "CountPump", false},
+    {ID_TIME_COUNTER, Callback::kCounterRepaint, "ModeRepaint", true},
     {ID_COLOR_GRID_PANEL, Callback::kRectEvent, "RectEvent", true},
     {ID_COLOR_GRID_PANEL, Callback::kFadeEvent, "FadeEvent", true},
     {ID_COLOR_GRID_PANEL, Callback::kFadePump, "FadePump", false},
@@ -80,6 +87,9 @@ const CallbackEntry kCallbacks[] = {
     {ID_MSGBOX, Callback::kBoxButtonClose, "ButtonCloseListener", true},
     {ID_MSGBOX, Callback::kBoxModalTurn, "ModalLoopTurn", true},
     {ID_MSGBOX, Callback::kBoxModalClose, "ModalCloseListener", true},
+    {ID_MSGBOX, Callback::kBoxSecondsText, "SecondsText", true},
+    {ID_MSGBOX, Callback::kBoxHideOnClose, "DialogHidden", true},
+    {ID_MSGBOX, Callback::kBoxEndModal, "ModalEnded", true},
 };
 
 struct ActionEntry {
@@ -124,7 +134,7 @@ class LifetimeMatrix : public LifetimeTest, public ::testing::WithParamInterface
 
 TEST_P(LifetimeMatrix, TheHostMayReenterInsideTheCallback) {
   const MatrixCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(MakeSubject(c.callback.id));
+  ASSERT_NO_FATAL_FAILURE(MakeSubject(c.callback.id, c.callback.callback));
   ASSERT_TRUE(Drive(c.callback.callback, c.action.action)) << "the callback was never made";
 
   const size_t before = liveBefore;

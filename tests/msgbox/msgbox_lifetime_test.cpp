@@ -1,6 +1,7 @@
 // Releasing the box: inside its modal loop, from a listener's OnClose, and with
 // a window the host keeps; every host component goes back, and no sink of a
 // freed box is ever called.
+#include "hooked_msgbox_window.h"
 #include "msgbox_fixture.h"
 
 namespace zelvo_test {
@@ -104,6 +105,70 @@ TEST_F(MsgBoxTest, AModalRunInAWindowHandedInEndsWithTheButton) {
   EXPECT_EQ(Recorded(window, REFHOST_DIALOG_SET_TEXT),
             (Timeline{{0, "5"}, {1000, "4"}, {2000, "3"}}));
 }
+
+// A window handed in is the host's, and so are the dialog and the time text it
+// hands out: the host may release the box from inside what the box asks of
+// them. The box lives until its own call returns, and the window's timer and
+// events reach nothing of it afterwards.
+enum class HostCall { kSecondsOnShow, kSecondsOnTick, kHideOnClick, kSecondsOnModal };
+
+struct HostCallCase {
+  const char* what;
+  HostCall call;
+};
+
+class MsgBoxHostCallRelease : public MsgBoxTest,
+                              public ::testing::WithParamInterface<HostCallCase> {};
+
+TEST_P(MsgBoxHostCallRelease, ReleasedFromInsideAHostCallTheBoxGoesWhenItsCallReturns) {
+  const HostCallCase& c = GetParam();
+  IRefHostMsgBoxWindow* window = NewHostWindow();
+  CHookedMsgBoxWindow hooked(window, "QvMsgBoxStaticTime");
+  IMsgBox* box = NewBox();
+  ASSERT_EQ(box->CreateInWindow(&hooked, kLayoutArgument, 0), REFHOST_DIALOG_HANDLE);
+  ASSERT_TRUE(hooked.dialog && hooked.time);
+  box->SetCountdown(2);
+  const size_t before = LiveComponentCount();
+  size_t inside = 0;
+  auto release = [&] {
+    Forget(box);
+    box->Release(0);
+    inside = LiveComponentCount();
+  };
+  HookPoint& point = c.call == HostCall::kHideOnClick ? hooked.dialog->hide : hooked.time->seconds;
+  if (c.call == HostCall::kSecondsOnTick || c.call == HostCall::kHideOnClick) box->Show();
+  point.calls = 0;
+  point.armed = release;
+  switch (c.call) {
+    case HostCall::kSecondsOnShow:
+      box->Show();
+      break;
+    case HostCall::kSecondsOnTick:
+      Clock().Advance(1000);
+      window->RunTimers();
+      break;
+    case HostCall::kHideOnClick:
+      window->Click(window->FindChild("QvMsgBoxBtnOK"));
+      break;
+    case HostCall::kSecondsOnModal:
+      EXPECT_EQ(box->DoModal(), 0) << "a box released before its loop runs none";
+      break;
+  }
+  ASSERT_GT(point.calls, 0) << c.what;
+  EXPECT_EQ(inside, before) << c.what << ": freed inside its own call";
+  EXPECT_EQ(LiveComponentCount(), before - 1) << c.what;
+  EXPECT_EQ(window->GetTimerCount(), 0) << c.what;
+  EXPECT_EQ(window->GetTimerSinkCount(), 0) << c.what;
+  Clock().Advance(3000);
+  EXPECT_EQ(window->RunTimers(), 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MsgBoxHostCallRelease,
+    ::testing::Values(HostCallCase{"the seconds shown by Show", HostCall::kSecondsOnShow},
+                      HostCallCase{"the seconds shown by a tick", HostCall::kSecondsOnTick},
+                      HostCallCase{"the dialog hidden by a click", HostCall::kHideOnClick},
+                      HostCallCase{"the seconds shown by DoModal", HostCall::kSecondsOnModal}));
 
 }  // namespace
 }  // namespace zelvo_test

@@ -4,6 +4,8 @@
 // parts. Every test ends with every host component given back (the fixture).
 #include <gtest/gtest.h>
 
+#include "frame/live_component_table.h"
+#include "host_hooks.h"
 #include "time_counter_fixture.h"
 
 namespace zelvo_test {
@@ -81,6 +83,25 @@ TEST_F(TimeCounterTest, AListenerReleasingItFromASettersWarningEndsTheSetter) {
   // Counting up, 18 s leaves 2 s: the display update warns.
   counter->SetTime(18);
   EXPECT_EQ(listener.Count(1), 1);
+}
+
+// The mode's repaint walks the control's elements; the host may release the
+// counter from inside it.
+TEST_F(TimeCounterTest, ReleasedFromTheRepaintOfANewDisplayModeItGoesWhenTheSetterReturns) {
+  ITimeCounterCtrl* counter = PlacedCounter();
+  CHookedTracker tracker(world->GetUpdateTracker());
+  ASSERT_TRUE(AttachThrough(host, tree, world->GetContainer(), &tracker, counter->GetHandle()));
+  const size_t before = LiveComponentCount();
+  size_t inside = 0;
+  tracker.invalidate.armed = [&] {
+    Forget(counter);
+    ComponentFromInterface(counter)->Release(0);
+    inside = LiveComponentCount();
+  };
+  counter->SetDisplayMode(TIMER_DISPLAY_BAR);
+  ASSERT_GT(tracker.invalidate.calls, 0);
+  EXPECT_EQ(inside, before) << "freed inside its own setter";
+  EXPECT_EQ(LiveComponentCount(), before - 1);
 }
 
 TEST_F(TimeCounterTest, AListenerStartingAgainFromOnTimeUpGetsAWholeNewRun) {

@@ -9,7 +9,6 @@
 // deleted as Derived, so no destructor slot enters any interface.
 #pragma once
 
-#include <atomic>
 #include <type_traits>
 
 #include "frame/live_component_table.h"
@@ -35,8 +34,17 @@ class TComponentBase : public Interface {
   int GetComponentID() override { return Derived::kComponentId; }
   int IsAlive() override { return 1; }
   void Release(int bForce) override;
-  int GetAutoRelease() override { return m_nAutoRelease.load(std::memory_order_relaxed); }
-  void SetAutoRelease(int value) override { m_nAutoRelease.store(value, std::memory_order_relaxed); }
+  // Under the module lock, as ZelvoDllFreeMap reads the flag: marking hands the
+  // component to whichever thread frees the map next, and the lock puts all the
+  // marking thread did with it before that thread's release.
+  int GetAutoRelease() override {
+    CModuleLock lock;
+    return m_nAutoRelease;
+  }
+  void SetAutoRelease(int value) override {
+    CModuleLock lock;
+    m_nAutoRelease = value;
+  }
 
   IComponent* AsComponent() { return static_cast<IComponent*>(this); }
   SComponentUsage Usage() { return {&m_bNoDelete, &m_bInitialised, AsComponent()}; }
@@ -55,9 +63,7 @@ class TComponentBase : public Interface {
   int m_bInitialised = 1;
   int m_bNoDelete = 0;
   int m_bLocked = 0;
-  // ZelvoDllFreeMap reads it on whichever thread frees the map, while the host
-  // may be marking the component on its own.
-  std::atomic<int> m_nAutoRelease{0};
+  int m_nAutoRelease = 0;
 };
 
 template <class Derived, class Interface>

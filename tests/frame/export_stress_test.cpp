@@ -1,7 +1,7 @@
 // The module's exports called from eight threads at once, as a host with worker
-// threads may: every component created, half of them released by their own
-// thread and the rest marked auto-release for whichever thread frees the map
-// next. The checks do not depend on how the threads interleave.
+// threads may: components created, half of them released by their own thread
+// and the rest marked auto-release for whichever thread frees the map next.
+// The checks do not depend on how the threads interleave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 
 #include "debug_capture.h"
 #include "loaded_module.h"
+#include "probe_module_fixture.h"
 #include "refhost/refhost_client.h"
 #include "test_folder.h"
 #include "zelvo/module_exports.h"
@@ -26,6 +27,29 @@ namespace {
 
 constexpr int kThreads = 8;
 constexpr int kRounds = 12;
+
+// Runs work(thread) on kThreads threads that all start together, so that the
+// calls overlap from the first one, and waits for them.
+template <class Work>
+void OnEightThreads(const Work& work) {
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) std::this_thread::yield();
+      work(t);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
+int Occurrences(const std::string& text, const std::string& entry) {
+  int count = 0;
+  for (size_t at = text.find(entry); at != std::string::npos; at = text.find(entry, at + 1))
+    ++count;
+  return count;
+}
 
 // What one thread saw go wrong; all zero when the exports behaved.
 struct ThreadTally {
@@ -163,17 +187,7 @@ TEST_P(ExportStressTest, ReleasingAComponentGivesBackEveryHostComponentItHeld) {
 TEST_P(ExportStressTest, EightThreadsCreateAndReleaseEveryComponent) {
   ASSERT_EQ(m_ids.size(), 11u);
   std::vector<ThreadTally> tallies(kThreads);
-  std::atomic<int> ready{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      // All start together, so the calls overlap from the first one.
-      ready.fetch_add(1);
-      while (ready.load() < kThreads) std::this_thread::yield();
-      Work(t, tallies[static_cast<size_t>(t)]);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  OnEightThreads([&](int t) { Work(t, tallies[static_cast<size_t>(t)]); });
   // What the last map walk of each thread left: components marked after it.
   FreeMap();
 
@@ -203,6 +217,46 @@ INSTANTIATE_TEST_SUITE_P(Routes, ExportStressTest,
                          ::testing::Values(FactoryRoute{"FactoryHandedIn", false},
                                            FactoryRoute{"FactoryFromConfiguration", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The frame with the test module's probe component, whose journal records each
+// clean-up and destruction: every creation is matched by exactly one of each,
+// whether its own thread released it or another thread's map walk did.
+using ProbeStressTest = ProbeModuleTest;
+
+TEST_F(ProbeStressTest, EveryProbeCreatedOnEightThreadsIsDestroyedExactlyOnce) {
+  constexpr int kPerRound = 6;
+  std::atomic<int> created{0};
+  std::atomic<int> nullCreations{0};
+  OnEightThreads([&](int t) {
+    std::vector<IComponent*> held;
+    for (int round = 0; round < kRounds; ++round) {
+      held.clear();
+      for (int k = 0; k < kPerRound; ++k) {
+        IComponent* probe = Create(ID_PROBE, t);
+        if (probe == nullptr) {
+          ++nullCreations;
+          continue;
+        }
+        ++created;
+        if ((k + round) % 2 == 0)
+          probe->SetAutoRelease(1);
+        else
+          held.push_back(probe);
+      }
+      FreeMap();
+      for (IComponent* probe : held) probe->Release(0);
+    }
+  });
+  FreeMap();
+  EXPECT_EQ(nullCreations.load(), 0);
+  ASSERT_EQ(created.load(), kThreads * kRounds * kPerRound);
+  const std::string journal = Journal();
+  EXPECT_EQ(Occurrences(journal, "uninitialise 101;"), created.load());
+  EXPECT_EQ(Occurrences(journal, "destroy 101;"), created.load());
+  EXPECT_GE(Occurrences(journal, "module empty;"), 1);
+  EXPECT_EQ(CanUnloadNow(), 1);
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
 
 }  // namespace
 }  // namespace zelvo_test

@@ -127,6 +127,22 @@ TEST_F(LiveComponentsTest, CanUnloadNowAnswersWhileFreeMapHoldsTheLock) {
   EXPECT_EQ(CanUnloadNow(), 1);
 }
 
+TEST_F(LiveComponentsTest, FreeMapStoppedByAThrowingReleaseSaysSoAndALaterOneFinishes) {
+  IProbeComponent* probe = CreateProbe();
+  ASSERT_NE(probe, nullptr);
+  probe->SetAutoRelease(1);
+  probe->ThrowOnNextUninitialise();
+  FreeMap();
+  EXPECT_EQ(Journal(), "uninitialise 101;");
+  EXPECT_EQ(m_capture.Messages(),
+            std::vector<std::string>{"Zelvo[Error]: ZelvoDllFreeMap stopped by a failing release\n"});
+  EXPECT_EQ(CanUnloadNow(), 0);
+  ClearJournal();
+  FreeMap();
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;module empty;");
+  EXPECT_EQ(CanUnloadNow(), 1);
+}
+
 TEST_F(LiveComponentsTest, FreeMapWithNothingAliveDoesNothing) {
   FreeMap();
   EXPECT_EQ(Journal(), "");

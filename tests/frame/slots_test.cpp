@@ -21,6 +21,7 @@ TEST(FrameSlots, ProbeInterfaceFollowsIComponent) {
   EXPECT_SLOT(IProbeComponent, OpenGuard, 5);
   EXPECT_SLOT(IProbeComponent, GetTag, 12);
   EXPECT_SLOT(IProbeComponent, CallOnUninitialise, 13);
+  EXPECT_SLOT(IProbeComponent, ThrowOnNextUninitialise, 14);
   EXPECT_EQ(sizeof(IProbeComponent), sizeof(void*));
 }
 

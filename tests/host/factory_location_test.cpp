@@ -69,6 +69,53 @@ TEST_F(FactoryLocationTest, ARedirectLoopStopsAtTheFileThatWouldGoBack) {
   EXPECT_EQ(m_capture.Messages().size(), 1u);
 }
 
+TEST_F(FactoryLocationTest, NamesThatOnlyBeginAlikeAreNoLoop) {
+  // Each target shares its beginning with a file already visited: longer, then shorter.
+  std::string a = WriteIni("a.ini", "[Redirect]\nPath=" + m_folder.PathOf("a.ini2") + "\n");
+  WriteIni("a.ini2", "[Redirect]\nPath=" + m_folder.PathOf("a.in") + "\n");
+  WriteIni("a.in", "[361]\nDLL=x.dll\n");
+  EXPECT_EQ(ResolvedConfig(a.c_str()), m_folder.PathOf("a.in"));
+  EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
+}
+
+TEST_F(FactoryLocationTest, AResultWithNoRoomIsNotWritten) {
+  std::string ini = WriteIni("Zelvo.ini", "[361]\nDLL=x.dll\n");
+  char out[8] = "stale";
+  ResolveConfigFile(ini.c_str(), out, 0);
+  ReadFactoryDllPath(ini.c_str(), out, -1);
+  EXPECT_STREQ(out, "stale");
+  ResolveConfigFile(ini.c_str(), nullptr, MAX_PATH);
+  ReadFactoryDllPath(ini.c_str(), nullptr, MAX_PATH);
+}
+
+TEST_F(FactoryLocationTest, WithValidationAMissingFactoryNamesTheFileReadAndTheOneAskedFor) {
+  struct Case {
+    const char* configPath;
+    std::string file;
+    std::string asked;
+  };
+  const Case cases[] = {
+      {nullptr, ProgramFolder() + "\\Zelvo.ini", "Zelvo.ini"},
+      {"", ProgramFolder() + "\\Zelvo.ini", "Zelvo.ini"},
+      {"absent.ini", ProgramFolder() + "\\absent.ini", "absent.ini"},
+      // Windows tells a missing folder from a missing file; both are missing here.
+      {"nowhere\\absent.ini", ProgramFolder() + "\\nowhere\\absent.ini", "nowhere\\absent.ini"},
+  };
+  SetEnvironmentVariableA("ZELVO_VALIDATE", "1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    m_capture.Clear();
+    EXPECT_EQ(LoadFactoryModule(c.configPath), nullptr);
+    EXPECT_EQ(m_capture.Messages().size(), 1u) << m_capture.Text();
+    EXPECT_NE(m_capture.Text().find("Zelvo[Validate] factory module not found: configuration "
+                                           "file \"" + c.file + "\" (missing) (from \"" +
+                                           c.asked + "\") has no [361] DLL entry"),
+              std::string::npos)
+        << m_capture.Text();
+  }
+  SetEnvironmentVariableA("ZELVO_VALIDATE", nullptr);
+}
+
 TEST_F(FactoryLocationTest, TheFactoryDllPath) {
   TestFolder bin;
   struct Case {

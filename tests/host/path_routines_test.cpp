@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "test_folder.h"
@@ -258,6 +259,47 @@ TEST(PathRoutines, JoinDirAndNameWithoutARoomDoesNothing) {
     EXPECT_STREQ(out, "stale");
   }
   JoinDirAndName("D:\\bin", "x.dll", nullptr, 8);
+}
+
+TEST(PathRoutines, AMissingPieceOrBufferOrNoRoomWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<int(char* out)> call;  // 1 where the routine said it wrote
+  };
+  const Case cases[] = {
+      {"append to nothing", [](char*) { return AppendIfFits(nullptr, 8, "a"); }},
+      {"append into no room", [](char* out) { return AppendIfFits(out, 0, "a"); }},
+      {"prefix to nothing", [](char*) { return CopyPrefix(nullptr, 8, "abc", 2); }},
+      {"prefix of nothing", [](char* out) { return CopyPrefix(out, 8, nullptr, 2); }},
+      {"host folder and no name", [](char* out) { return JoinHostDir(nullptr, out, 8); }},
+      {"host folder to nothing", [](char*) { return JoinHostDir("x.ini", nullptr, 8); }},
+      {"host folder into one byte", [](char* out) { return JoinHostDir("x.ini", out, 1); }},
+      {"beside no file", [](char* out) { return JoinBesideFile(nullptr, "x", out, 8); }},
+      {"beside, no name", [](char* out) { return JoinBesideFile("D:\\a", nullptr, out, 8); }},
+      {"beside, to nothing", [](char*) { return JoinBesideFile("D:\\a", "x", nullptr, 8); }},
+      {"beside, no room", [](char* out) { return JoinBesideFile("D:\\a", "x", out, 0); }},
+      {"trim nothing",
+       [](char* out) {
+         TrimBlanks(nullptr, out, 8);
+         return 0;
+       }},
+      {"trim to nothing",
+       [](char*) {
+         TrimBlanks(" a ", nullptr, 8);
+         return 0;
+       }},
+      {"trim into no room",
+       [](char* out) {
+         TrimBlanks(" a ", out, 0);
+         return 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    char out[8] = "stale";
+    EXPECT_EQ(c.call(out), 0);
+    EXPECT_STREQ(out, "stale");
+  }
 }
 
 }  // namespace

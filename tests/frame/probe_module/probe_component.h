@@ -26,6 +26,9 @@ struct IProbeComponent : IComponent {
   virtual int GetTag() = 0;                              // 12
   // Uninitialise calls `callback` with `context` (on the releasing thread).
   virtual void CallOnUninitialise(void (*callback)(void*), void* context) = 0;  // 13
+  // The next Uninitialise throws after its journal entry, as a release that
+  // runs out of memory would.
+  virtual void ThrowOnNextUninitialise() = 0;  // 14
 };
 
 // Extra exports of the test module, next to the seven module exports.

@@ -2,6 +2,7 @@
 // step of the lifecycle and see it in a journal.
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
 
   void Uninitialise() {
     Note("uninitialise " + std::to_string(m_nId));
+    if (m_bThrowOnUninitialise) {
+      m_bThrowOnUninitialise = false;
+      throw std::bad_alloc();
+    }
     if (m_pReleaseOnUninitialise != nullptr) m_pReleaseOnUninitialise->Release(0);
     if (m_pfnOnUninitialise != nullptr) m_pfnOnUninitialise(m_pOnUninitialiseContext);
   }
@@ -80,6 +85,7 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
     m_pfnOnUninitialise = callback;
     m_pOnUninitialiseContext = context;
   }
+  void ThrowOnNextUninitialise() override { m_bThrowOnUninitialise = true; }
 
  private:
   int m_nId;
@@ -87,6 +93,7 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
   IComponent* m_pReleaseOnUninitialise = nullptr;
   void (*m_pfnOnUninitialise)(void*) = nullptr;
   void* m_pOnUninitialiseContext = nullptr;
+  bool m_bThrowOnUninitialise = false;
   std::vector<std::unique_ptr<CUsageGuard>> m_guards;
 };
 

@@ -1,5 +1,8 @@
 #include "sweep_host.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "png_strip.h"
 
 namespace zelvo_faults {
@@ -9,7 +12,28 @@ namespace {
 // The module's allocations are fault points of the factory's one plan, so one
 // count orders them among the host's services.
 CRefHostClient* g_pClient = nullptr;
-int AllocationPoint() { return g_pClient->FaultPoint(REFHOST_FAULT_ALLOCATION); }
+static_assert(ZELVO_FAULT_ALLOCATION == REFHOST_FAULT_ALLOCATION &&
+              ZELVO_FAULT_PROFILE_READ == REFHOST_FAULT_FILE_READ);
+int FaultPoint(int kind) { return g_pClient->FaultPoint(kind); }
+
+#if defined(_WIN32)
+// The module reads Zelvo.ini through kernel32; its import comes here, and a
+// failing point answers as for a file that cannot be read.
+FARPROC g_originalProfileRead = nullptr;
+DWORD WINAPI ProfileReadPoint(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                              DWORD size, LPCSTR fileName) {
+  typedef DWORD(WINAPI * ReadFn)(LPCSTR, LPCSTR, LPCSTR, LPSTR, DWORD, LPCSTR);
+  if (FaultPoint(REFHOST_FAULT_FILE_READ) == 0)
+    return reinterpret_cast<ReadFn>(reinterpret_cast<void (*)()>(g_originalProfileRead))(
+        section, key, defaultValue, buffer, size, fileName);
+  if (buffer == nullptr || size == 0) return 0;
+  const char* text = defaultValue != nullptr ? defaultValue : "";
+  const size_t length = std::min<size_t>(std::strlen(text), size - 1);
+  std::memcpy(buffer, text, length);
+  buffer[length] = '\0';
+  return static_cast<DWORD>(length);
+}
+#endif
 
 const char kLayout[] =
     "dialog 320 170 Message\n"
@@ -73,12 +97,24 @@ std::string SweepHost::Start() {
 #endif
   m_client->Reset();
   g_pClient = m_client.get();
-  m_setHook(&AllocationPoint);
+#if defined(_WIN32)
+  m_profilePatch = std::make_unique<refhost::ImportPatch>(
+      m_hModule, "kernel32.dll", "GetPrivateProfileStringA",
+      reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&ProfileReadPoint)));
+  if (m_profilePatch->Result() != refhost::ImportPatchResult::kPatched)
+    return std::string("cannot redirect the module's Zelvo.ini reads: ") +
+           refhost::ToString(m_profilePatch->Result());
+  g_originalProfileRead = m_profilePatch->Original();
+#endif
+  m_setHook(&FaultPoint);
   return "";
 }
 
 SweepHost::~SweepHost() {
   if (m_setHook != nullptr) m_setHook(nullptr);
+#if defined(_WIN32)
+  m_profilePatch.reset();
+#endif
   g_pClient = nullptr;
   m_clock.reset();
   if (m_setLayout != nullptr) m_setLayout(kDialogArgument, nullptr);

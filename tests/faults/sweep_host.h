@@ -15,6 +15,9 @@
 #include "test_clock.h"
 #include "test_folder.h"
 #include "zelvo/module_exports.h"
+#if defined(_WIN32)
+#include "import_patch.h"
+#endif
 
 namespace zelvo_faults {
 
@@ -70,6 +73,9 @@ class SweepHost {
   PFN_RefHostSetDialogLayoutFile m_setLayout = nullptr;
   PFN_RefHostMsgBoxWindowCount m_windowCount = nullptr;
   PFN_RefHostGetMsgBoxWindow m_getWindow = nullptr;
+#if defined(_WIN32)
+  std::unique_ptr<refhost::ImportPatch> m_profilePatch;
+#endif
 };
 
 }  // namespace zelvo_faults

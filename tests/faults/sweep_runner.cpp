@@ -88,6 +88,13 @@ RunOutcome SweepRunner::RunOnce(const Scenario& scenario, int failAt, bool persi
     Guarded(context, "the run", [&] { run->Run(context); });
     // What the run did not release, the host releases now: it must still go.
     Guarded(context, "the release", [&] { context.ReleaseLeftovers(); });
+    // Whatever the host still holds of a released component, it would call or draw.
+    if (world->GetTimerSinkCount() != 0)
+      context.Problem(std::to_string(world->GetTimerSinkCount()) +
+                      " timer sinks left with the host's timer service");
+    if (world->GetContainerCount() != 0)
+      context.Problem(std::to_string(world->GetContainerCount()) +
+                      " elements left in the host's container");
     client->FailNthPoint(0, 0);
     outcome.points = client->FaultPointCount(-1) - pointsBefore;
     outcome.failedPoints = client->FailedPointCount() - failedBefore;

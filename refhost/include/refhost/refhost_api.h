@@ -87,7 +87,7 @@ typedef IRefHostSurface* (*PFN_RefHostCreateSurface)(int, int);
 
 // The kinds of fault point.
 constexpr int REFHOST_FAULT_CREATION = 0;
-constexpr int REFHOST_FAULT_FILE_READ = 1;
+constexpr int REFHOST_FAULT_FILE_READ = 1;  // and the Zelvo.ini reads a host program counts
 constexpr int REFHOST_FAULT_IMAGE_LOAD = 2;
 constexpr int REFHOST_FAULT_SERVICE_LOOKUP = 3;
 constexpr int REFHOST_FAULT_ALLOCATION = 4;  // counted by the host program

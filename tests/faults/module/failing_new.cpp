@@ -20,7 +20,7 @@ namespace {
 
 PFN_ZelvoAllocationHook g_hook = nullptr;
 
-bool MustFail() { return g_hook != nullptr && g_hook() != 0; }
+bool MustFail() { return g_hook != nullptr && g_hook(ZELVO_FAULT_ALLOCATION) != 0; }
 
 #if defined(_WIN32)
 void* Take(std::size_t size, bool) { return std::malloc(size == 0 ? 1 : size); }
@@ -68,6 +68,8 @@ void* Allocate(std::size_t size, bool array) { return MustFail() ? nullptr : Tak
 }
 
 }  // namespace
+
+bool FaultHookFails(int kind) { return g_hook != nullptr && g_hook(kind) != 0; }
 
 extern "C" FAULTS_EXPORT void ZelvoFaultSetAllocationHook(PFN_ZelvoAllocationHook hook) {
   g_hook = hook;

@@ -1,5 +1,8 @@
 // The one export the fault sweep's build of the module adds to the module's own:
-// the hook its operator new asks before every allocation (nonzero: fail it).
+// the hook its operator new asks before every allocation, and (on Linux, where
+// the platform layer is a library the build can stand in front of) before every
+// read of Zelvo.ini; nonzero fails it. Windows reads the file through kernel32,
+// whose import the sweep itself redirects.
 #pragma once
 
 #if defined(_WIN32)
@@ -8,8 +11,14 @@
 #define FAULTS_EXPORT __attribute__((visibility("default")))
 #endif
 
-typedef int (*PFN_ZelvoAllocationHook)();
+// What the hook is asked about.
+constexpr int ZELVO_FAULT_PROFILE_READ = 1;
+constexpr int ZELVO_FAULT_ALLOCATION = 4;
+typedef int (*PFN_ZelvoAllocationHook)(int kind);
 // Null switches the hook off.
 typedef void (*PFN_ZelvoFaultSetAllocationHook)(PFN_ZelvoAllocationHook hook);
 
 #define ZELVO_FAULT_SET_ALLOCATION_HOOK "ZelvoFaultSetAllocationHook"
+
+// Inside the fault build: whether the hook fails the point of kind.
+bool FaultHookFails(int kind);

@@ -80,6 +80,38 @@ class ScenarioContext {
   std::vector<IRefHostListener*> m_listeners;
 };
 
+// Applies the set, creates the control under the window's root and attaches it,
+// as a window shows a control; false when it could not be created.
+template <class T>
+bool Shown(ScenarioContext& context, T* control, IPropertySet* set) {
+  control->ApplyProperties(set);
+  const int created = control->Create(0, nullptr);
+  context.ExpectFlag(created, "Create");
+  if (created != 1) return false;
+  context.world->AttachControls(control->GetHandle());
+  context.Paint();
+  return true;
+}
+
+// What a window does with any control besides input: focus and capture, its
+// properties read back, moved, aligned, raised, updated in a batch.
+template <class T>
+void Handled(ScenarioContext& context, T* control, IPropertySet* readBack) {
+  context.ExpectFlag(control->SetFocus(), "SetFocus");
+  control->SetCapture();
+  control->ReleaseCapture();
+  if (readBack != nullptr) control->GetProperties(readBack);
+  const RECT reference = {100, 100, 180, 160};
+  control->AlignToRect(&reference, 0, 2, 2);
+  control->BringToTop();
+  control->BeginUpdate();
+  control->Invalidate(0);
+  control->EndUpdate();
+  control->Enable(0);
+  control->Enable(1);
+  context.Paint();
+}
+
 class ScenarioRun {
  public:
   virtual ~ScenarioRun() = default;

@@ -13,17 +13,6 @@ namespace zelvo_faults {
 
 namespace {
 
-template <class T>
-bool Shown(ScenarioContext& context, T* control, IPropertySet* set) {
-  control->ApplyProperties(set);
-  const int created = control->Create(0, nullptr);
-  context.ExpectFlag(created, "Create");
-  if (created != 1) return false;
-  context.world->AttachControls(control->GetHandle());
-  context.Paint();
-  return true;
-}
-
 class TimeCounterRun final : public ScenarioRun {
  public:
   void Prepare(ScenarioContext& context) override {
@@ -60,6 +49,7 @@ class TimeCounterRun final : public ScenarioRun {
       counter->SetTime(1);
       counter->Start(0);
       context.Tick(2);
+      Handled(context, counter, nullptr);
     }
     // Released while it counts.
     context.Release(counter);
@@ -100,12 +90,25 @@ class ColorGridPanelRun final : public ScenarioRun {
       context.Paint();
       cells->ClearCells();
       context.Paint();
+      Handled(context, panel, nullptr);
     }
     context.Release(panel);
   }
 
  private:
   IPropertySet* m_set = nullptr;
+};
+
+// The host program's hand in the box's modal loop: the loop's time is the
+// steered clock's.
+class ClockDriver final : public IRefHostModalDriver {
+ public:
+  explicit ClockDriver(SweepHost& host) : m_host(host) {}
+  void AdvanceClock(int ms) override { m_host.Clock().Advance(static_cast<DWORD>(ms)); }
+  void OnModalTurn(IRefHostMsgBoxWindow*, int) override {}
+
+ private:
+  SweepHost& m_host;
 };
 
 class MsgBoxRun final : public ScenarioRun {
@@ -134,6 +137,15 @@ class MsgBoxRun final : public ScenarioRun {
       box->SetCountdown(1);
       box->Show();
       window->Click(window->FindChild(kMsgBoxBtnCancel));
+      // Modally: a countdown the script cuts short with Close, on the steered clock.
+      ClockDriver driver(context.host);
+      window->SetModalDriver(&driver);
+      window->SetModalStep(250);
+      window->SetModalLimit(5000);
+      window->ScriptClick(750, window->FindChild(kMsgBoxBtnClose));
+      box->SetCountdown(2);
+      box->DoModal();
+      window->SetModalDriver(nullptr);
     }
     context.Release(box);
   }

@@ -15,19 +15,6 @@ namespace zelvo_faults {
 
 namespace {
 
-// Applies the set, creates the control under the window's root and attaches it,
-// as a window shows a control; false when it could not be created.
-template <class T>
-bool Shown(ScenarioContext& context, T* control, IPropertySet* set) {
-  control->ApplyProperties(set);
-  const int created = control->Create(0, nullptr);
-  context.ExpectFlag(created, "Create");
-  if (created != 1) return false;
-  context.world->AttachControls(control->GetHandle());
-  context.Paint();
-  return true;
-}
-
 // A press and release of the left button at (x, y), the pointer moved there first.
 void Click(ScenarioContext& context, int x, int y) {
   context.world->MouseMove(x, y);
@@ -47,6 +34,7 @@ class WheelRun final : public ScenarioRun {
     m_set->SetFloat(PID_WHEEL_MAX_SPEED, 720.0f);
     m_set->SetFloat(PID_WHEEL_STOP_ANGLE, 90.0f);
     m_set->SetString(PID_TOOLTIP, "Spin");
+    m_readBack = context.NewSet();
   }
   void Run(ScenarioContext& context) override {
     IWheelControl* wheel = context.Create<IWheelControl>(ID_WHEEL);
@@ -60,6 +48,7 @@ class WheelRun final : public ScenarioRun {
       context.Tick(3);
       context.world->MouseMove(30, 30);
       wheel->ShowTooltip();
+      Handled(context, wheel, m_readBack);
     }
     // Released while it still spins.
     context.Release(wheel);
@@ -67,6 +56,7 @@ class WheelRun final : public ScenarioRun {
 
  private:
   IPropertySet* m_set = nullptr;
+  IPropertySet* m_readBack = nullptr;
 };
 
 class SlotGridRun final : public ScenarioRun {
@@ -86,6 +76,7 @@ class SlotGridRun final : public ScenarioRun {
     m_set->SetInt(PID_SLOTGRID_HOVER_LIMIT, -1);
     m_set->SetInt(PID_DECORATION_SHOW, 1);
     m_set->SetString(PID_SLOTGRID_ITEMS, items.c_str());
+    m_readBack = context.NewSet();
   }
   void Run(ScenarioContext& context) override {
     ISlotGridControl* grid = context.Create<ISlotGridControl>(ID_SLOT_GRID);
@@ -103,12 +94,14 @@ class SlotGridRun final : public ScenarioRun {
       context.Paint();
       grid->RemoveAllItems();
       context.Paint();
+      Handled(context, grid, m_readBack);
     }
     context.Release(grid);
   }
 
  private:
   IPropertySet* m_set = nullptr;
+  IPropertySet* m_readBack = nullptr;
   std::string m_item;
 };
 
@@ -123,6 +116,7 @@ class NumberControlRun final : public ScenarioRun {
     m_set->SetInt(PID_SHOW_FADE_MS, 60);
     m_set->SetInt(PID_HIDE_FADE_MS, 60);
     m_set->SetString(PID_TOOLTIP_MARKUP, "<b>Score</b> &amp; more");
+    m_readBack = context.NewSet();
   }
   void Run(ScenarioContext& context) override {
     INumberControl* number = context.Create<INumberControl>(ID_NUMBER_CONTROL);
@@ -139,6 +133,7 @@ class NumberControlRun final : public ScenarioRun {
       const RECT moved = {40, 40, 140, 64};
       number->SetRect(&moved);
       context.Paint();
+      Handled(context, number, m_readBack);
     }
     // Released in the middle of its fade.
     context.Release(number);
@@ -146,6 +141,7 @@ class NumberControlRun final : public ScenarioRun {
 
  private:
   IPropertySet* m_set = nullptr;
+  IPropertySet* m_readBack = nullptr;
 };
 
 class CardHandControlRun final : public ScenarioRun {
@@ -158,6 +154,7 @@ class CardHandControlRun final : public ScenarioRun {
     m_set->SetUInt(PID_CARD_RAISE, 6);
     m_set->SetString(PID_CARD_LIST, "[3,1];[2,7];[4,9];[1,11];[3,12]");
     m_listener = context.NewListener();
+    m_readBack = context.NewSet();
   }
   void Run(ScenarioContext& context) override {
     ICardHandControl* cards = context.Create<ICardHandControl>(ID_CARD_HAND_CONTROL);
@@ -176,12 +173,14 @@ class CardHandControlRun final : public ScenarioRun {
       cards->SetHandAlign(CARD_HAND_ALIGN_CENTRE);
       cards->SetBandColor(0x80FF0000u);
       context.Paint();
+      Handled(context, cards, m_readBack);
     }
     context.Release(cards);
   }
 
  private:
   IPropertySet* m_set = nullptr;
+  IPropertySet* m_readBack = nullptr;
   IRefHostListener* m_listener = nullptr;
 };
 

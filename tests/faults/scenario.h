@@ -40,7 +40,10 @@ class ScenarioContext {
   template <class T>
   T* Create(int id) {
     IComponent* component = host.CreateComponent(id);
-    if (component == nullptr) return nullptr;
+    if (component == nullptr) {
+      ++nullCreations;
+      return nullptr;
+    }
     if (component->GetComponentID() != id) {
       Problem("CreateComponent(" + std::to_string(id) + ") answered component " +
               std::to_string(component->GetComponentID()));
@@ -73,6 +76,7 @@ class ScenarioContext {
   IRefHostWorld* world;
   IRefHostSurface* surface;
   std::vector<std::string> problems;
+  int nullCreations = 0;  // CreateComponent calls that answered null
 
  private:
   std::vector<IComponent*> m_components;

@@ -5,6 +5,8 @@
 #include <exception>
 #include <set>
 
+#include "debug_capture.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -84,6 +86,7 @@ RunOutcome SweepRunner::RunOnce(const Scenario& scenario, int failAt, bool persi
     int kindsBefore[REFHOST_FAULT_KIND_COUNT];
     for (int kind = 0; kind < REFHOST_FAULT_KIND_COUNT; ++kind)
       kindsBefore[kind] = client->FaultPointCount(kind);
+    zelvo_test::DebugCapture capture;
     client->FailNthPoint(failAt, persistent ? 1 : 0);
     Guarded(context, "the run", [&] { run->Run(context); });
     // What the run did not release, the host releases now: it must still go.
@@ -96,6 +99,12 @@ RunOutcome SweepRunner::RunOnce(const Scenario& scenario, int failAt, bool persi
       context.Problem(std::to_string(world->GetContainerCount()) +
                       " elements left in the host's container");
     client->FailNthPoint(0, 0);
+    const std::string said = capture.Text();
+    // A failed creation says so; a clean-up cut short may leave the host calling.
+    if (context.nullCreations > 0 && said.find("Zelvo[Error]") == std::string::npos)
+      context.Problem("CreateComponent answered null without a \"Zelvo[Error]\" line");
+    if (said.find("Uninitialise of component") != std::string::npos)
+      context.Problem("a release's clean-up was cut short");
     outcome.points = client->FaultPointCount(-1) - pointsBefore;
     outcome.failedPoints = client->FailedPointCount() - failedBefore;
     for (int kind = 0; kind < REFHOST_FAULT_KIND_COUNT; ++kind)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "zwin/linux_ext.h"
 
@@ -18,8 +19,10 @@ struct SinkState {
 };
 
 SinkState& State() {
-  // Never destroyed: static destructors elsewhere may still log.
-  static SinkState* const state = new SinkState;
+  // Never destroyed: static destructors elsewhere may still log. Built in static
+  // storage, since the first line may be written when memory has run out.
+  alignas(SinkState) static unsigned char storage[sizeof(SinkState)];
+  static SinkState* const state = ::new (storage) SinkState;
   return *state;
 }
 

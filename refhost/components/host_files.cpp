@@ -1,5 +1,7 @@
 #include "components/host_files.h"
 
+#include "factory/fault_plan.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@ FilePtr OpenHostFile(const char* hostPath, const char* mode) {
 }  // namespace
 
 bool ReadHostFile(const char* hostPath, std::vector<unsigned char>* out) {
+  if (HostFaultPoint(REFHOST_FAULT_FILE_READ)) return false;
   FilePtr file = OpenHostFile(hostPath, "rb");
   if (!file) return false;
   out->clear();

@@ -5,6 +5,7 @@
 
 #include "components/host_files.h"
 #include "components/png_codec.h"
+#include "factory/fault_plan.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CHostPicture::Clear() {
 
 bool CHostPicture::Load(const char* name) {
   Clear();
-  if (name == nullptr || name[0] == '\0') return false;
+  if (name == nullptr || name[0] == '\0' || HostFaultPoint(REFHOST_FAULT_IMAGE_LOAD)) return false;
   try {
     std::vector<unsigned char> file;
     int width = 0, height = 0;

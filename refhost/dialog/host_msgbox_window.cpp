@@ -9,6 +9,7 @@
 #include "components/host_files.h"
 #include "components/property_set.h"
 #include "dialog/dialog_font.h"
+#include "factory/fault_plan.h"
 #include "zelvo/component_ids.h"
 #include "zelvo/property_ids.h"
 
@@ -187,6 +188,7 @@ int CHostMsgBoxWindow::AdviseEvents(int h, IControlEventSink* sink) {
 }
 
 ITimerService* CHostMsgBoxWindow::GetTimerService(int kind) {
+  if (HostFaultPoint(REFHOST_FAULT_SERVICE_LOOKUP)) return nullptr;
   return kind == 1 ? static_cast<ITimerService*>(&m_timers) : nullptr;
 }
 

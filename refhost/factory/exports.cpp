@@ -28,6 +28,12 @@ void RefHostFailComponent(int componentId, int fail) {
   Factory().Faults().FailComponent(componentId, fail != 0);
 }
 void RefHostFailNthCreation(int n) { Factory().Faults().FailNthCreation(n); }
+void RefHostFailNthPoint(int n, int persistent) {
+  Factory().Faults().FailNthPoint(n, persistent != 0);
+}
+int RefHostFaultPointCount(int kind) { return Factory().Faults().PointCount(kind); }
+int RefHostFailedPointCount() { return Factory().Faults().FailedPointCount(); }
+int RefHostFaultPoint(int kind) { return Factory().Faults().CheckPoint(kind) ? 1 : 0; }
 void RefHostReset() { Factory().Reset(); }
 int RefHostCreationCount() { return Factory().Faults().CreationCount(); }
 int RefHostLiveCount(int componentId) { return LiveHostComponents(componentId); }

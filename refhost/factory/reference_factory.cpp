@@ -9,7 +9,7 @@ CReferenceFactory& CReferenceFactory::Instance() {
 }
 
 IComponent* CReferenceFactory::CreateComponentById(int componentId, const char*) {
-  if (m_faults.CountAndCheck(componentId)) return nullptr;
+  if (Faults().CountAndCheck(componentId)) return nullptr;
   if (componentId == ID_COMPONENT_FACTORY) return AsComponent();
   bool routed = false;
   IComponent* component = m_routes.Create(componentId, &routed);
@@ -42,7 +42,7 @@ void CReferenceFactory::SetInfoAnswer(int componentId, const InfoAnswer& answer)
 }
 
 void CReferenceFactory::Reset() {
-  m_faults.Reset();
+  Faults().Reset();
   std::lock_guard lock(m_mutex);
   m_infoAnswers.clear();
   m_nModuleEmptyCount = 0;

@@ -26,7 +26,7 @@ class CReferenceFactory final : public THostComponent<CReferenceFactory, Compone
   void ReservedFactory9() override {}
   int NotifyModuleEmpty(HINSTANCE module) override;
 
-  CFaultPlan& Faults() { return m_faults; }
+  CFaultPlan& Faults() { return HostFaults(); }
   CModuleRoutes& Routes() { return m_routes; }
 
   struct InfoAnswer {
@@ -46,7 +46,6 @@ class CReferenceFactory final : public THostComponent<CReferenceFactory, Compone
  private:
   CReferenceFactory() : THostComponent(ID_COMPONENT_FACTORY) {}
 
-  CFaultPlan m_faults;
   CModuleRoutes m_routes;
   std::mutex m_mutex;
   std::map<int, InfoAnswer> m_infoAnswers;  // node-based: answers keep their address

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "factory/fault_plan.h"
 #include "refhost/element_world.h"
 #include "world/update_tracker.h"
 #include "zelvo/host/element_container.h"
@@ -44,7 +45,9 @@ class CHostElementContainer final : public IElementContainer {
   void ReservedElementContainer22() override {}
   void ReservedElementContainer23() override {}
   void ReservedElementContainer24() override {}
-  ITimerService* GetTimerService() override { return m_bTimers ? m_timers : nullptr; }
+  ITimerService* GetTimerService() override {
+    return m_bTimers && !HostFaultPoint(REFHOST_FAULT_SERVICE_LOOKUP) ? m_timers : nullptr;
+  }
 
   // The z-order index of element, -1 when it is not held (or null).
   int IndexOf(IVisualElement* element) const;

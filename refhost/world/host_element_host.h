@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "factory/fault_plan.h"
 #include "world/element_table.h"
 #include "world/host_journal.h"
 #include "world/host_tooltips.h"
@@ -54,7 +55,9 @@ class CHostElementHost final : public IElementHost {
   int SendCommand(int a, int b, int c, int d, int h) override;
   void ReservedElementHost34() override {}
   void ReservedElementHost35() override {}
-  ITooltipService* GetTooltipService() override { return m_bTooltips ? m_tooltips : nullptr; }
+  ITooltipService* GetTooltipService() override {
+    return m_bTooltips && !HostFaultPoint(REFHOST_FAULT_SERVICE_LOOKUP) ? m_tooltips : nullptr;
+  }
   void ReservedElementHost37() override {}
   void ReservedElementHost38() override {}
   void ReservedElementHost39() override {}

@@ -3,6 +3,7 @@
 // other kind.
 #pragma once
 
+#include "factory/fault_plan.h"
 #include "world/host_timer_service.h"
 #include "zelvo/host/host_window.h"
 
@@ -45,7 +46,9 @@ class CHostWindow final : public IHostWindow {
   void ReservedHostWindow32() override {}
   void ReservedHostWindow33() override {}
   void ReservedHostWindow34() override {}
-  ITimerService* GetTimerService(int kind) override { return kind == 1 ? m_timers : nullptr; }
+  ITimerService* GetTimerService(int kind) override {
+    return kind == 1 && !HostFaultPoint(REFHOST_FAULT_SERVICE_LOOKUP) ? m_timers : nullptr;
+  }
 
  private:
   CHostTimerService* m_timers;

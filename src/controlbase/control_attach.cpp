@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controlbase/control_base.h"
+#include "frame/slot_guard.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
 #include "zelvo/host/element_tree.h"
@@ -36,6 +37,11 @@ void CControlBase::AttachElement(IVisualElement* element, const int* origin, con
   if (FindEntry(m_normalElements, element) != m_normalElements.end() ||
       FindEntry(m_topElements, element) != m_topElements.end())
     return;
+  // Room for the entry before the container holds the element: an element the
+  // container holds and the control does not know would stay there, drawn,
+  // after the control let it go.
+  std::list<SElementEntry> entry;
+  entry.push_back(SElementEntry{element, dx, dy});
   element->SetHostValue(static_cast<int>(m_dwHostValue));
   const int x = (origin != nullptr ? origin[0] : 0) + dx;
   const int y = (origin != nullptr ? origin[1] : 0) + dy;
@@ -48,7 +54,8 @@ void CControlBase::AttachElement(IVisualElement* element, const int* origin, con
   if (m_pElementTree != nullptr) element->SetParentVisible(m_pElementTree->IsShown(m_hElement));
   const RECT ownClip = Moved(clip != nullptr ? *clip : m_rcClip, -dx, -dy);
   element->SetClipRect(&ownClip);
-  (bTop ? m_topElements : m_normalElements).push_back(SElementEntry{element, dx, dy});
+  std::list<SElementEntry>& entries = bTop ? m_topElements : m_normalElements;
+  entries.splice(entries.end(), entry);
   ++m_nListChanges;
   if (element->IsVisible() && m_pTracker != nullptr) m_pTracker->InvalidateElement(element);
 }
@@ -98,6 +105,10 @@ void CControlBase::SetElementOffset(IVisualElement* element, int x, int y, int f
 }
 
 void CControlBase::AttachToContainer(const RECT* rect) {
+  GuardSlot("IControlBase::AttachToContainer", [&] { AttachToContainerAt(rect); });
+}
+
+void CControlBase::AttachToContainerAt(const RECT* rect) {
   if (m_pContainer == nullptr || rect == nullptr) return;
   const RECT place = *rect;
   RECT clip = {0, 0, 0, 0};
@@ -112,6 +123,10 @@ void CControlBase::AttachToContainer(const RECT* rect) {
 }
 
 void CControlBase::MoveInContainer(const RECT* rect) {
+  GuardSlot("IControlBase::MoveInContainer", [&] { MoveInContainerTo(rect); });
+}
+
+void CControlBase::MoveInContainerTo(const RECT* rect) {
   if (m_pContainer == nullptr || rect == nullptr) return;
   IUpdateTracker* tracker = m_pTracker;
   if (tracker != nullptr) tracker->BeginUpdate();

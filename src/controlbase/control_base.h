@@ -45,6 +45,9 @@ class CControlBase : public CControlCore {
   // adds nothing twice.
   void AttachToContainer(const RECT* rect) override;
   void MoveInContainer(const RECT* rect) override;
+  // What the two do, inside their guard.
+  void AttachToContainerAt(const RECT* rect);
+  void MoveInContainerTo(const RECT* rect);
   // Fades the elements to shown or hidden over durationMs on the container's
   // timer; at once for 0 or without a timer.
   void FadeTo(int bShow, unsigned durationMs) override;

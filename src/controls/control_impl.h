@@ -19,6 +19,7 @@
 #include "frame/component_base.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
+#include "frame/slot_guard.h"
 #include "host/component_info.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/visual_control.h"
@@ -33,15 +34,20 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
   // the host may release from inside any of those calls.
   int Create(int createParam, IVisualControl* parent) override {
     CUsageGuard guard(*this);
-    return m_control.Create(createParam, parent);
+    return GuardSlot("IVisualControl::Create", 0,
+                     [&] { return m_control.Create(createParam, parent); });
   }
-  int SetParent(IVisualControl* parent) override { return m_control.SetParent(parent); }
+  int SetParent(IVisualControl* parent) override {
+    return GuardSlot("IVisualControl::SetParent", 0, [&] { return m_control.SetParent(parent); });
+  }
   int ApplyProperties(IPropertySet* properties) override {
     CUsageGuard guard(*this);
-    return m_control.ApplyProperties(properties);
+    return GuardSlot("IVisualControl::ApplyProperties", 0,
+                     [&] { return m_control.ApplyProperties(properties); });
   }
   int GetProperties(IPropertySet* properties) override {
-    return m_control.GetProperties(properties);
+    return GuardSlot("IVisualControl::GetProperties", 0,
+                     [&] { return m_control.GetProperties(properties); });
   }
   IVisualControl* GetParent() override { return m_control.GetParent(); }
   int GetHandle() override { return m_control.GetHandle(); }
@@ -51,53 +57,77 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
   // The host hands surfaces to the layer as ints.
   void Draw(IDrawSurface* surface, int x, int y) override {
     CUsageGuard guard(*this);
-    m_control.PaintTo(static_cast<int>(reinterpret_cast<uintptr_t>(surface)), x, y);
+    GuardSlot("IVisualControl::Draw", [&] {
+      m_control.PaintTo(static_cast<int>(reinterpret_cast<uintptr_t>(surface)), x, y);
+    });
   }
   void AlignToRect(const RECT* ref, int flags, int dx, int dy) override {
     CUsageGuard guard(*this);
-    m_control.AlignToRect(ref, flags, dx, dy);
+    GuardSlot("IVisualControl::AlignToRect", [&] { m_control.AlignToRect(ref, flags, dx, dy); });
   }
   void AlignToControl(IVisualControl* ref, int flags, int dx, int dy) override {
     CUsageGuard guard(*this);
-    m_control.AlignToControl(ref, flags, dx, dy);
+    GuardSlot("IVisualControl::AlignToControl",
+              [&] { m_control.AlignToControl(ref, flags, dx, dy); });
   }
   int SetRect(const RECT* rect) override {
     CUsageGuard guard(*this);
-    RECT now;
-    const int moved = MoveElement(rect, &now);
-    return moved <= 0 ? -moved : m_control.OnSizeHook(&now);
+    return GuardSlot("IVisualControl::SetRect", 0, [&] {
+      RECT now;
+      const int moved = MoveElement(rect, &now);
+      return moved <= 0 ? -moved : m_control.OnSizeHook(&now);
+    });
   }
   void SetVisible(int visible) override {
     CUsageGuard guard(*this);
-    m_control.SetVisible(visible);
+    GuardSlot("IVisualControl::SetVisible", [&] { m_control.SetVisible(visible); });
   }
   int Enable(int enable) override {
     CUsageGuard guard(*this);
-    return m_control.SetEnabled(enable);
+    return GuardSlot("IVisualControl::Enable", 0, [&] { return m_control.SetEnabled(enable); });
   }
   int Invalidate(int ignored) override {
     CUsageGuard guard(*this);
-    return m_control.Invalidate(ignored);
+    return GuardSlot("IVisualControl::Invalidate", 0,
+                     [&] { return m_control.Invalidate(ignored); });
   }
-  void SetTooltip(const char* text) override { m_control.SetTooltip(text); }
-  int SetFocus() override { return m_control.SetFocus(); }
-  int SetCapture() override { return m_control.SetCapture(); }
-  int ReleaseCapture() override { return m_control.ReleaseCapture(); }
+  void SetTooltip(const char* text) override {
+    GuardSlot("IVisualControl::SetTooltip", [&] { m_control.SetTooltip(text); });
+  }
+  int SetFocus() override {
+    return GuardSlot("IVisualControl::SetFocus", 0, [&] { return m_control.SetFocus(); });
+  }
+  int SetCapture() override {
+    return GuardSlot("IVisualControl::SetCapture", 0, [&] { return m_control.SetCapture(); });
+  }
+  int ReleaseCapture() override {
+    return GuardSlot("IVisualControl::ReleaseCapture", 0,
+                     [&] { return m_control.ReleaseCapture(); });
+  }
   void BeginUpdate() override {
     if (IUpdateTracker* tracker = m_control.GetTracker()) tracker->BeginUpdate();
   }
   void EndUpdate() override {
     if (IUpdateTracker* tracker = m_control.GetTracker()) tracker->EndUpdate();
   }
-  int BringToTop() override { return m_control.BringToTop(); }
+  int BringToTop() override {
+    return GuardSlot("IVisualControl::BringToTop", 0, [&] { return m_control.BringToTop(); });
+  }
   int IsAncestorOf(int h) override { return m_control.IsAncestorOf(h); }
-  void ShowTooltip() override { m_control.ShowTooltip(); }
+  void ShowTooltip() override {
+    GuardSlot("IVisualControl::ShowTooltip", [&] { m_control.ShowTooltip(); });
+  }
   IVisualControl* GetFirstChild() override { return m_control.GetFirstChildControl(); }
   IVisualControl* GetLastChild() override { return m_control.GetLastChildControl(); }
   IVisualControl* GetNextSibling() override { return m_control.GetNextSiblingControl(); }
   IVisualControl* GetPrevSibling() override { return m_control.GetPrevSiblingControl(); }
-  int PlaceAfter(int hSibling) override { return m_control.SetZOrder(hSibling); }
-  void SendEvent(IPropertySet* event) override { m_control.FireEvent(event); }
+  int PlaceAfter(int hSibling) override {
+    return GuardSlot("IVisualControl::PlaceAfter", 0,
+                     [&] { return m_control.SetZOrder(hSibling); });
+  }
+  void SendEvent(IPropertySet* event) override {
+    GuardSlot("IVisualControl::SendEvent", [&] { m_control.FireEvent(event); });
+  }
   void SetUserData(int value) override { m_control.SetUserData(value); }
   int GetUserData() override { return m_control.GetUserData(); }
   int SetNegatedFlag(int value) override { return m_control.SetNegatedFlag(value); }
@@ -162,7 +192,8 @@ class TControlImpl : public TComponentBase<Derived, Interface> {
 
     void Destroy() override {}
     int HandleMessage(IPropertySet* message) override {
-      return Component()->HandleMessage(message);
+      return GuardSlot("IControlBase::HandleMessage", 0,
+                       [&] { return Component()->HandleMessage(message); });
     }
     int OnSizeHook(const RECT* newRect) override { return Component()->OnSizeHook(newRect); }
     void OnApplyProperties(IPropertySet* properties) override {

@@ -4,6 +4,7 @@
 
 #include "frame/component_registration.h"
 #include "frame/saturate.h"
+#include "frame/slot_guard.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/property_ids.h"
@@ -52,11 +53,11 @@ IItemElement* CSlotGridControl::GetItemElement(int slot) const {
 }
 
 int CSlotGridControl::AddItem(int slot, const char* name, int value) {
-  return PutItem(slot, name, value, 1);
+  return GuardSlot("ISlotGridControl::AddItem", 0, [&] { return PutItem(slot, name, value, 1); });
 }
 
 int CSlotGridControl::AppendItem(const char* name, int value) {
-  return PutItem(-1, name, value, 1);
+  return GuardSlot("ISlotGridControl::AppendItem", 0, [&] { return PutItem(-1, name, value, 1); });
 }
 
 // The host, told of an item leaving the container, may release the grid, whose

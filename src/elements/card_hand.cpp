@@ -8,8 +8,8 @@
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
-#include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -123,6 +123,10 @@ void CCardHand::DrawCard(IDrawSurface* surface, const CardEntry& entry, int left
 }
 
 void CCardHand::ApplyProperties(IPropertySet* properties) {
+  GuardSlot("ICardHandView::ApplyProperties", [&] { ApplyPropertySet(properties); });
+}
+
+void CCardHand::ApplyPropertySet(IPropertySet* properties) {
   if (properties == nullptr) return;
   ValidatePropertyTypes(kComponentId, properties);
   if (properties->HasString(PID_CARD_IMAGE)) {
@@ -240,8 +244,10 @@ void CCardHand::SetForwardOrder(int forward) {
 }
 
 void CCardHand::AddCard(int card) {
-  if (m_cards.size() < static_cast<size_t>(kMaxCards))
-    m_cards.push_back(CardEntry{UnpackCard(card), 0});
+  GuardSlot("ICardHand::AddCard", [&] {
+    if (m_cards.size() < static_cast<size_t>(kMaxCards))
+      m_cards.push_back(CardEntry{UnpackCard(card), 0});
+  });
   Layout();
 }
 
@@ -263,12 +269,16 @@ int CCardHand::RemoveCard(int card) {
 }
 
 void CCardHand::SetCards(const Card* cards, int count) {
-  m_cards.clear();
-  if (cards != nullptr && count > 0) {
-    int taken = std::min(count, kMaxCards);
-    m_cards.reserve(static_cast<size_t>(taken));
-    for (int i = 0; i < taken; ++i) m_cards.push_back(CardEntry{cards[i], 0});
-  }
+  // Made aside, so that the hand keeps its cards when there is no room for the new ones.
+  GuardSlot("ICardHand::SetCards", [&] {
+    std::vector<CardEntry> next;
+    if (cards != nullptr && count > 0) {
+      int taken = std::min(count, kMaxCards);
+      next.reserve(static_cast<size_t>(taken));
+      for (int i = 0; i < taken; ++i) next.push_back(CardEntry{cards[i], 0});
+    }
+    m_cards.swap(next);
+  });
   Layout();
 }
 

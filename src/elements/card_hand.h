@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "elements/card_entry.h"
-#include "zelvo/card_hand.h"
 #include "elements/card_layout.h"
 #include "elements/owner_relay.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
-#include "zelvo/host/fill_element.h"
-#include "zelvo/component_ids.h"
-#include "zelvo/host/image.h"
+#include "frame/slot_guard.h"
 #include "host/zelvo_ptr.h"
+#include "zelvo/card_hand.h"
+#include "zelvo/component_ids.h"
+#include "zelvo/host/fill_element.h"
+#include "zelvo/host/image.h"
 
 class CCardHand final : public TVisualElement<CCardHand, ICardHandView>,
                         public ICardHand,
@@ -35,6 +36,7 @@ class CCardHand final : public TVisualElement<CCardHand, ICardHandView>,
   int GetHeight() override { return m_nHeight; }
 
   void ApplyProperties(IPropertySet* properties) override;
+  void ApplyPropertySet(IPropertySet* properties);
   int HitTestCard(int x, int y, Card* out) override;
   void GetBandRect(int x1, int y1, int x2, int y2, RECT* out) override;
   void ToggleBand(int x1, int y1, int x2, int y2) override;
@@ -57,7 +59,9 @@ class CCardHand final : public TVisualElement<CCardHand, ICardHandView>,
   void ClearCards() override;
   int GetSelectedCards(Card* out, int max) override;
   int GetCards(Card* out, int max) override;
-  void SetGap(int position, int gap) override { m_gaps[position] = gap; }
+  void SetGap(int position, int gap) override {
+    GuardSlot("ICardHand::SetGap", [&] { m_gaps[position] = gap; });
+  }
   void RemoveGap(int position) override;
   void ClearSelection() override;
 

@@ -5,10 +5,11 @@
 #include "elements/cell_list.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/slot_guard.h"
 #include "frame/validation.h"
 #include "zelvo/host/draw_surface.h"
-#include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ POINT CCellGrid::CellCorner(int index) const {
 }
 
 int CCellGrid::ApplyProperties(IPropertySet* set) {
+  return GuardSlot("ICellGrid::ApplyProperties", 0, [&] { return ApplyPropertySet(set); });
+}
+
+int CCellGrid::ApplyPropertySet(IPropertySet* set) {
   if (set == nullptr) return 0;
   ValidatePropertyTypes(kComponentId, set);
   int present = 0;
@@ -81,15 +86,20 @@ int CCellGrid::ApplyProperties(IPropertySet* set) {
 }
 
 void CCellGrid::LoadCellList(const char* text) {
-  ClearCells();
-  for (const CCellListEntry& entry : ParseCellList(text)) SetCell(entry.nIndex, entry.dwColor);
+  // Gathered aside, so that a list without room leaves the old cells as they were.
+  std::map<int, unsigned> cells;
+  for (const CCellListEntry& entry : ParseCellList(text))
+    if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) cells[entry.nIndex] = entry.dwColor;
+  m_cells.swap(cells);
 }
 
 int CCellGrid::SetCell(int index, unsigned color) {
   // A negative index names no cell of the grid.
   if (index < 0 || index >= m_nCellCount) return 0;
-  m_cells[index] = color;
-  return 1;
+  return GuardSlot("ICellGridData::SetCell", 0, [&] {
+    m_cells[index] = color;
+    return 1;
+  });
 }
 
 unsigned CCellGrid::GetCell(int index) {

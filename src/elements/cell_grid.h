@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "zelvo/cell_grid.h"
 #include "elements/owner_relay.h"
 #include "elements/visual_element.h"
 #include "frame/component_base.h"
+#include "zelvo/cell_grid.h"
 #include "zelvo/component_ids.h"
 
 class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
@@ -26,6 +26,7 @@ class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
   void SetAlpha(unsigned char alpha) override { m_byAlpha = alpha; }
 
   int ApplyProperties(IPropertySet* set) override;
+  int ApplyPropertySet(IPropertySet* set);
   int HitTest(int x, int y) override;
   void Uninitialise() override {}
 

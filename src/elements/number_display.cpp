@@ -4,8 +4,8 @@
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
-#include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -68,19 +68,28 @@ int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT*
   IImage* image = m_pDigits.Get();
   if (!IsVisible() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr)
     return 0;
-  const int frameWidth = image->GetWidth();
-  const int frameHeight = image->GetHeight();
-  const int frameCount = image->GetFrameCount();
+  struct SPaint {
+    IDrawSurface* surface;
+    IImage* image;
+    int x, y;
+    const RECT* clip;
+    int frameWidth, frameHeight, frameCount;
+  } paint = {
+      surface, image, x, y, clip, image->GetWidth(), image->GetHeight(), image->GetFrameCount()};
   CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
-  for (const CNumberFrame& frame : NumberFrames(format, m_nWidth, frameWidth)) {
-    if (frame.nFrame < 0 || frame.nFrame >= frameCount) continue;
-    image->SelectFrame(frame.nFrame);
-    int left = WrapAdd(x, frame.nOffset);
-    RECT rect = {left, y, WrapAdd(left, frameWidth), WrapAdd(y, frameHeight)};
-    RECT clipped = {};
-    if (clip != nullptr) IntersectRect(&clipped, &rect, clip);
-    image->DrawClipped(surface, left, y, &clipped);
-  }
+  VisitNumberFrames(
+      format, m_nWidth, paint.frameWidth,
+      [](void* context, const CNumberFrame& frame) {
+        const SPaint& p = *static_cast<const SPaint*>(context);
+        if (frame.nFrame < 0 || frame.nFrame >= p.frameCount) return;
+        p.image->SelectFrame(frame.nFrame);
+        int left = WrapAdd(p.x, frame.nOffset);
+        RECT rect = {left, p.y, WrapAdd(left, p.frameWidth), WrapAdd(p.y, p.frameHeight)};
+        RECT clipped = {};
+        if (p.clip != nullptr) IntersectRect(&clipped, &rect, p.clip);
+        p.image->DrawClipped(p.surface, left, p.y, &clipped);
+      },
+      &paint);
   return 1;
 }
 

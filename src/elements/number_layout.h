@@ -29,5 +29,10 @@ int NumberPositions(const CNumberFormat& format);
 // positions * (spacing + frameWidth) - spacing, wrapping like host coordinates.
 int NumberWidth(const CNumberFormat& format, int frameWidth);
 
-// The frames in drawing order, right to left, for an element `width` wide.
+// The frames in drawing order, right to left, for an element `width` wide,
+// handed to emit one by one, so that painting needs no list of them.
+typedef void (*NumberFrameSink)(void* context, const CNumberFrame& frame);
+void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth, NumberFrameSink emit,
+                       void* context);
+// The same frames as a list.
 std::vector<CNumberFrame> NumberFrames(const CNumberFormat& format, int width, int frameWidth);

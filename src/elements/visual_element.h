@@ -12,7 +12,8 @@
 // no data of its own: it reaches Derived's CVisualElementData.
 #pragma once
 
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "elements/visual_element_data.h"
 #include "frame/component_base.h"
@@ -26,6 +27,10 @@
 template <class Derived, class Main>
 class TVisualElement : public Main {
  public:
+  // The update rectangles a paint reads without allocating; the reference host
+  // hands at most 256.
+  static constexpr int kMaxStackRects = 256;
+
   int DrawClipped(IDrawSurface*, int, int, const RECT*) override { return 1; }
   int Draw(IDrawSurface* surface, int x, int y) override;
   int ReservedQuery1(int, int) override { return 0; }
@@ -126,15 +131,24 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (region == nullptr) return 1;
   int count = region->GetRects(nullptr, 0);
   if (count <= 0) return 1;
-  std::vector<RECT> dirty(static_cast<size_t>(count));
+  // Painting allocates nothing while the region fits on the stack; a larger one
+  // is read into memory of its own, and without memory nothing is drawn.
+  RECT local[kMaxStackRects];
+  std::unique_ptr<RECT[]> heap;
+  RECT* dirty = local;
+  if (count > kMaxStackRects) {
+    heap.reset(new (std::nothrow) RECT[static_cast<size_t>(count)]);
+    if (!heap) return 1;
+    dirty = heap.get();
+  }
   // The region may have shrunk between the two questions.
-  count = region->GetRects(dirty.data(), count);
+  const int room = count;
+  count = region->GetRects(dirty, room);
   RECT visible = Data().m_rcVisible;
   OffsetRect(&visible, x, y);
-  for (int i = 0; i < count && i < static_cast<int>(dirty.size()); ++i) {
+  for (int i = 0; i < count && i < room; ++i) {
     RECT part;
-    if (IntersectRect(&part, &dirty[static_cast<size_t>(i)], &visible))
-      this->DrawClipped(surface, x, y, &part);
+    if (IntersectRect(&part, &dirty[i], &visible)) this->DrawClipped(surface, x, y, &part);
   }
   return 1;
 }

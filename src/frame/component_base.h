@@ -11,6 +11,7 @@
 
 #include <type_traits>
 
+#include "frame/diagnostics.h"
 #include "frame/live_component_table.h"
 #include "frame/module_lock.h"
 #include "frame/module_state.h"
@@ -73,7 +74,13 @@ void TComponentBase<Derived, Interface>::Release(int bForce) {
   static_assert(std::is_final_v<Derived>, "components are deleted as their own final class");
   Derived* self = static_cast<Derived*>(this);
   if (m_bInitialised) {
-    self->Uninitialise();
+    // Release is reached from the host and from destructors alike, where nothing
+    // may unwind: a clean-up cut short by memory running out still ends here.
+    try {
+      self->Uninitialise();
+    } catch (...) {
+      LogFrameError("Zelvo[Error]: Uninitialise of component %d failed\n", GetComponentID());
+    }
     m_ownedObjects.ClearMap();
     m_bInitialised = 0;
   }

@@ -34,6 +34,14 @@ IComponent* CreateComponent(int componentId, int creatorId) {
     LogComponentIds(componentId, creatorId);
     return nullptr;
   }
+  // Its table entry first: a component made and then not tracked could never be
+  // told apart from a stray pointer.
+  CLiveEntry entry;
+  if (!entry) {
+    LogFrameError("Zelvo[Error]: Out of memory for the live component table\n");
+    LogComponentIds(componentId, creatorId);
+    return nullptr;
+  }
   // Unlocked, so that a creator may create components itself.
   IComponent* component = RunCreator(creator);
   if (component == nullptr) {
@@ -41,7 +49,7 @@ IComponent* CreateComponent(int componentId, int creatorId) {
     LogComponentIds(componentId, creatorId);
     return nullptr;
   }
-  InsertLiveComponent(component, componentId, creatorId);
+  InsertLiveComponent(entry, component, componentId, creatorId);
   return component;
 }
 

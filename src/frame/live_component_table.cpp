@@ -1,8 +1,7 @@
 #include "frame/live_component_table.h"
 
 #include <atomic>
-#include <cstdint>
-#include <map>
+#include <new>
 
 #include "frame/diagnostics.h"
 #include "frame/init_order.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-typedef std::map<uintptr_t, LiveComponentInfo> LiveMap;
+typedef LiveComponentMap LiveMap;
 
 // Built before any component registers and destroyed after process detach has
 // reported what is left in it.
@@ -27,10 +26,30 @@ const char kSeparator[] =
 
 }  // namespace
 
-void InsertLiveComponent(IComponent* component, int componentId, int creatorId) {
+CLiveEntry::CLiveEntry() noexcept {
+  try {
+    LiveMap scratch;
+    scratch.emplace(0, LiveComponentInfo{0, 0, nullptr});
+    m_node = scratch.extract(scratch.begin());
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void InsertLiveComponent(CLiveEntry& entry, IComponent* component, int componentId, int creatorId) {
+  const LiveComponentInfo info = {componentId, creatorId, component};
+  entry.m_node.key() = KeyOf(component);
+  entry.m_node.mapped() = info;
   CModuleLock lock;
-  g_liveComponents[KeyOf(component)] = {componentId, creatorId, component};
+  auto inserted = g_liveComponents.insert(std::move(entry.m_node));
+  if (!inserted.inserted) inserted.position->second = info;
   g_nLiveCount = g_liveComponents.size();
+}
+
+bool InsertLiveComponent(IComponent* component, int componentId, int creatorId) {
+  CLiveEntry entry;
+  if (!entry) return false;
+  InsertLiveComponent(entry, component, componentId, creatorId);
+  return true;
 }
 
 void RemoveLiveComponent(IComponent* component, int bNotifyFactory) {

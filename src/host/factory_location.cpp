@@ -1,5 +1,6 @@
 #include "host/factory_location.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
 #include "frame/validation.h"
-#include "zelvo/component_cast.h"
 #include "host/path_routines.h"
+#include "zelvo/component_cast.h"
 
 namespace {
 
@@ -66,7 +67,14 @@ void ReportMissingFactory(const char* configPath, const char* configFile, const 
 }  // namespace
 
 ComponentFactory* LoadComponentFactory(const char* configPath) {
-  HMODULE module = LoadFactoryModule(configPath);
+  HMODULE module = nullptr;
+  // Reached from releases and destructors too, where nothing may unwind.
+  try {
+    module = LoadFactoryModule(configPath);
+  } catch (const std::bad_alloc&) {
+    LogHostError("[Zelvo_Error] Out of memory while looking for ZelFact.dll.\n");
+    return nullptr;
+  }
   if (module == nullptr) {
     LogHostError("[Zelvo_Error] Load ZelFact.dll Fail.\n");
     return nullptr;
@@ -99,7 +107,8 @@ HMODULE LoadFactoryModule(const char* configPath) {
   char dllPath[MAX_PATH] = {};
   ReadFactoryDllPath(configFile, dllPath, MAX_PATH);
   HMODULE module = LoadLibraryA(dllPath);
-  if (module == nullptr && ValidationEnabled()) ReportMissingFactory(configPath, configFile, dllPath);
+  if (module == nullptr && ValidationEnabled())
+    ReportMissingFactory(configPath, configFile, dllPath);
   return module;
 }
 

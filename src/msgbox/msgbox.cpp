@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "frame/component_registration.h"
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
+#include "frame/slot_guard.h"
 #include "host/zelvo_ptr.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
@@ -35,14 +37,17 @@ bool FormatSeconds(int value, char* destination, int size) {
 }
 
 int CMsgBox::Create(int argument) {
+  return GuardSlot("IMsgBox::Create", 0, [&] { return CreateOwnWindow(argument); });
+}
+
+int CMsgBox::CreateOwnWindow(int argument) {
   COwnedWindow* owned = static_cast<COwnedWindow*>(m_ownedObjects.Find(kWindowKey));
   if (owned == nullptr) {
-    owned = new COwnedWindow;
-    if (!owned->window) {
-      delete owned;
-      return 0;
-    }
-    m_ownedObjects.Put(kWindowKey, owned);
+    // Held until the table has it: a window the table could not take goes back.
+    std::unique_ptr<COwnedWindow> made(new COwnedWindow);
+    if (!made->window) return 0;
+    m_ownedObjects.Put(kWindowKey, made.get());
+    owned = made.release();
   }
   m_pWindow = owned->window.Get();
   const int r = m_pWindow->Load(argument);

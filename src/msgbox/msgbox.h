@@ -26,6 +26,7 @@ class CMsgBox final : public TEventSourceImpl<CMsgBox, TInterfaces<IMsgBox, IEve
   static constexpr int kWindowKey = ID_MSGBOX_WINDOW;
 
   int Create(int argument) override;
+  int CreateOwnWindow(int argument);
   int CreateInWindow(IMsgBoxWindow* window, int a, int b) override;
   void SetText(const char* text) override;
   void SetCountdown(int seconds) override { m_nCountdown = seconds; }

@@ -28,6 +28,7 @@
 #include "frame/component_base.h"
 #include "frame/component_interfaces.h"
 #include "frame/diagnostics.h"
+#include "frame/slot_guard.h"
 #include "zelvo/event_source.h"
 
 namespace zelvo_detail {
@@ -95,7 +96,7 @@ class TEventSourceImpl : public Layer<Derived, Interfaces> {
   void Advise(IEventListener* listener, int cookie) override {
     if (listener == nullptr) return;
     static_cast<IEventSource*>(this)->Unadvise(listener);
-    m_listeners.emplace(KeyOf(listener), cookie);
+    GuardSlot("IEventSource::Advise", [&] { m_listeners.emplace(KeyOf(listener), cookie); });
   }
   int Unadvise(IEventListener* listener) override {
     return static_cast<int>(m_listeners.erase(KeyOf(listener)));

@@ -127,20 +127,21 @@ TEST_F(LiveComponentsTest, CanUnloadNowAnswersWhileFreeMapHoldsTheLock) {
   EXPECT_EQ(CanUnloadNow(), 1);
 }
 
-TEST_F(LiveComponentsTest, FreeMapStoppedByAThrowingReleaseSaysSoAndALaterOneFinishes) {
+// A clean-up that throws still ends its release, and the walk goes on: nothing
+// unwinds into the host, and nothing stays behind for a later walk.
+TEST_F(LiveComponentsTest, FreeMapReleasesPastAThrowingCleanUpAndSaysSo) {
   IProbeComponent* probe = CreateProbe();
   ASSERT_NE(probe, nullptr);
   probe->SetAutoRelease(1);
   probe->ThrowOnNextUninitialise();
   FreeMap();
-  EXPECT_EQ(Journal(), "uninitialise 101;");
+  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;module empty;");
   EXPECT_EQ(m_capture.Messages(),
-            std::vector<std::string>{"Zelvo[Error]: ZelvoDllFreeMap stopped by a failing release\n"});
-  EXPECT_EQ(CanUnloadNow(), 0);
+            std::vector<std::string>{"Zelvo[Error]: Uninitialise of component 101 failed\n"});
+  EXPECT_EQ(CanUnloadNow(), 1);
   ClearJournal();
   FreeMap();
-  EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;module empty;");
-  EXPECT_EQ(CanUnloadNow(), 1);
+  EXPECT_EQ(Journal(), "");
 }
 
 TEST_F(LiveComponentsTest, FreeMapWithNothingAliveDoesNothing) {

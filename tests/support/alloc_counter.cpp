@@ -15,6 +15,9 @@ zelvo_test::AllocationOrigin g_origin = zelvo_test::AllocationOrigin::kAnywhere;
 // Where the counted module lies, when only one loaded module's own calls count.
 const void* g_pCountedModule = nullptr;
 int g_nAllocations = 0;
+int g_nFailAt = 0;
+bool g_bFailOn = false;
+int g_nFailed = 0;
 
 // Whether the caller lies in this program rather than in a loaded module. A
 // Windows module has allocation functions of its own, so everything that
@@ -57,7 +60,14 @@ bool Counts(const void* caller) {
 
 // Not inlined, so that the return address each operator passes is its caller's.
 __attribute__((noinline)) void* Allocate(std::size_t size, const void* caller) {
-  if (g_bCounting && Counts(caller)) ++g_nAllocations;
+  if (g_bCounting && Counts(caller)) {
+    ++g_nAllocations;
+    if (g_nFailAt > 0 &&
+        (g_nAllocations == g_nFailAt || (g_bFailOn && g_nAllocations > g_nFailAt))) {
+      ++g_nFailed;
+      return nullptr;
+    }
+  }
   return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -67,6 +77,7 @@ namespace zelvo_test {
 
 void StartCountingAllocations(AllocationOrigin origin) {
   g_nAllocations = 0;
+  g_nFailed = 0;
   g_origin = origin;
   g_bCounting = true;
 }
@@ -84,8 +95,17 @@ void StartCountingModuleAllocations(const void* addressInModule) {
 
 int StopCountingAllocations() {
   g_bCounting = false;
+  g_nFailAt = 0;
+  g_bFailOn = false;
   return g_nAllocations;
 }
+
+void FailCountedAllocation(int n, bool persistent) {
+  g_nFailAt = n > 0 ? n : 0;
+  g_bFailOn = n > 0 && persistent;
+}
+
+int FailedAllocationCount() { return g_nFailed; }
 
 }  // namespace zelvo_test
 

@@ -1,5 +1,5 @@
-// Counts the allocations a piece of a test makes. Linking zelvo_alloc_counter
-// replaces the program's global allocation functions, so a program that links
+// Counts the allocations a piece of a test makes, and fails the one a test names. Linking
+// zelvo_alloc_counter replaces the program's global allocation functions, so a program that links
 // it should hold only tests that count: nothing else then runs with them.
 #pragma once
 
@@ -27,6 +27,14 @@ void StartCountingModuleAllocations(const void* addressInModule);
 // The allocations since the start.
 int StopCountingAllocations();
 
+// While counting, the n-th counted allocation (1 = the first) fails as when
+// memory runs out, and with persistent every one after it: the throwing forms
+// of operator new throw std::bad_alloc, the nothrow forms answer null. 0
+// switches it off; the stop does too.
+void FailCountedAllocation(int n, bool persistent = false);
+// How many counted allocations failed since the start.
+int FailedAllocationCount();
+
 template <class Fn>
 int CountAllocations(Fn&& fn, AllocationOrigin origin = AllocationOrigin::kAnywhere) {
   StartCountingAllocations(origin);
@@ -37,6 +45,44 @@ int CountAllocations(Fn&& fn, AllocationOrigin origin = AllocationOrigin::kAnywh
 template <class Fn>
 int CountOwnAllocations(Fn&& fn) {
   return CountAllocations(std::forward<Fn>(fn), AllocationOrigin::kThisProgram);
+}
+
+// Runs run() once to count its own allocations, then again for each of them
+// failing, once and from there on; after every run check(n, persistent) looks
+// at what it left (n 0: the clean run). Answers how many allocations the clean
+// run made, so that a test can insist there were some.
+template <class Run, class Check>
+int ForEachFailedOwnAllocation(Run&& run, Check&& check) {
+  const int count = CountOwnAllocations(run);
+  check(0, false);
+  for (int n = 1; n <= count; ++n)
+    for (bool persistent : {false, true}) {
+      StartCountingAllocations(AllocationOrigin::kThisProgram);
+      FailCountedAllocation(n, persistent);
+      run();
+      StopCountingAllocations();
+      check(n, persistent);
+    }
+  return count;
+}
+
+// The same with prepare() before each run, neither counted nor failed: for a
+// run that needs fresh state made each time (a control not yet attached).
+template <class Prepare, class Run, class Check>
+int ForEachFailedOwnAllocation(Prepare&& prepare, Run&& run, Check&& check) {
+  prepare();
+  const int count = CountOwnAllocations(run);
+  check(0, false);
+  for (int n = 1; n <= count; ++n)
+    for (bool persistent : {false, true}) {
+      prepare();
+      StartCountingAllocations(AllocationOrigin::kThisProgram);
+      FailCountedAllocation(n, persistent);
+      run();
+      StopCountingAllocations();
+      check(n, persistent);
+    }
+  return count;
 }
 
 // 1 where the counter sees the program's own allocations: each counting test

@@ -3,8 +3,8 @@
 // observing what the module asked for. Used by tests and by the demo.
 #pragma once
 
-#include "zelvo/component.h"
 #include "refhost/render_surface.h"
+#include "zelvo/component.h"
 #include "zwin/win32.h"
 
 #if defined(_WIN32)
@@ -26,6 +26,19 @@ REFHOST_EXPORT void RefHostUnregisterModule(HMODULE module);
 // creation from now on (1 = the next; 0 switches it off).
 REFHOST_EXPORT void RefHostFailComponent(int componentId, int fail);
 REFHOST_EXPORT void RefHostFailNthCreation(int n);
+// Fault points: every creation through the factory, host file read, image load
+// and timer or tooltip service lookup, counted in the order they happen, and
+// those a host program counts itself with RefHostFaultPoint. The n-th point from
+// now fails (1 = the next; 0 switches it off), and with persistent nonzero every
+// later point as well. A failing point fails its service as a missing one would:
+// a null component or service, a file or picture that cannot be read.
+REFHOST_EXPORT void RefHostFailNthPoint(int n, int persistent);
+// Points of one REFHOST_FAULT_* kind since the last reset, -1: of every kind.
+REFHOST_EXPORT int RefHostFaultPointCount(int kind);
+// Points that failed since the last reset.
+REFHOST_EXPORT int RefHostFailedPointCount();
+// Counts one point of kind for the caller; nonzero when it must fail.
+REFHOST_EXPORT int RefHostFaultPoint(int kind);
 // Clears failures, counters and the info answers; keeps registered modules.
 REFHOST_EXPORT void RefHostReset();
 
@@ -58,6 +71,10 @@ typedef int (*PFN_RefHostRegisterModule)(HMODULE);
 typedef void (*PFN_RefHostUnregisterModule)(HMODULE);
 typedef void (*PFN_RefHostFailComponent)(int, int);
 typedef void (*PFN_RefHostFailNthCreation)(int);
+typedef void (*PFN_RefHostFailNthPoint)(int, int);
+typedef int (*PFN_RefHostFaultPointCount)(int);
+typedef int (*PFN_RefHostFailedPointCount)();
+typedef int (*PFN_RefHostFaultPoint)(int);
 typedef void (*PFN_RefHostReset)();
 typedef int (*PFN_RefHostCreationCount)();
 typedef int (*PFN_RefHostLiveCount)(int);
@@ -67,6 +84,14 @@ typedef int (*PFN_RefHostInfoQueryCount)();
 typedef const char* (*PFN_RefHostLastInfoConfigPath)();
 typedef void (*PFN_RefHostSetInfoAnswer)(int, int, int, int, int);
 typedef IRefHostSurface* (*PFN_RefHostCreateSurface)(int, int);
+
+// The kinds of fault point.
+constexpr int REFHOST_FAULT_CREATION = 0;
+constexpr int REFHOST_FAULT_FILE_READ = 1;  // and the Zelvo.ini reads a host program counts
+constexpr int REFHOST_FAULT_IMAGE_LOAD = 2;
+constexpr int REFHOST_FAULT_SERVICE_LOOKUP = 3;
+constexpr int REFHOST_FAULT_ALLOCATION = 4;  // counted by the host program
+constexpr int REFHOST_FAULT_KIND_COUNT = 5;
 
 // The file name of the factory module on both targets.
 inline const char kRefHostModuleFile[] = "ZelFact.dll";

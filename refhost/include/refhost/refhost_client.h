@@ -13,6 +13,10 @@ class CRefHostClient {
     Resolve(UnregisterModule, "RefHostUnregisterModule");
     Resolve(FailComponent, "RefHostFailComponent");
     Resolve(FailNthCreation, "RefHostFailNthCreation");
+    Resolve(FailNthPoint, "RefHostFailNthPoint");
+    Resolve(FaultPointCount, "RefHostFaultPointCount");
+    Resolve(FailedPointCount, "RefHostFailedPointCount");
+    Resolve(FaultPoint, "RefHostFaultPoint");
     Resolve(Reset, "RefHostReset");
     Resolve(CreationCount, "RefHostCreationCount");
     Resolve(LiveCount, "RefHostLiveCount");
@@ -36,6 +40,10 @@ class CRefHostClient {
   PFN_RefHostUnregisterModule UnregisterModule = nullptr;
   PFN_RefHostFailComponent FailComponent = nullptr;
   PFN_RefHostFailNthCreation FailNthCreation = nullptr;
+  PFN_RefHostFailNthPoint FailNthPoint = nullptr;
+  PFN_RefHostFaultPointCount FaultPointCount = nullptr;
+  PFN_RefHostFailedPointCount FailedPointCount = nullptr;
+  PFN_RefHostFaultPoint FaultPoint = nullptr;
   PFN_RefHostReset Reset = nullptr;
   PFN_RefHostCreationCount CreationCount = nullptr;
   PFN_RefHostLiveCount LiveCount = nullptr;

@@ -52,13 +52,20 @@ struct CompareCase {
   bool passes;
 };
 
-// The comparison's report goes to a scratch file; only its verdict matters here.
-bool Compare(const std::vector<CaseLine>& linuxCases, const std::vector<CaseLine>& windowsCases) {
+// The comparison's report goes to a scratch file, read back into `text` when given.
+bool Compare(const std::vector<CaseLine>& linuxCases, const std::vector<CaseLine>& windowsCases,
+             std::string* text = nullptr) {
   const std::string report = testing::TempDir() + "conformance_report.txt";
-  FILE* sink = std::fopen(report.c_str(), "w");
+  FILE* sink = std::fopen(report.c_str(), "w+");
   EXPECT_NE(nullptr, sink) << report;
   if (!sink) return false;
   bool same = conformance::CompareResults(linuxCases, windowsCases, sink, nullptr);
+  if (text) {
+    std::rewind(sink);
+    char chunk[256];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), sink)) > 0) text->append(chunk, got);
+  }
   std::fclose(sink);
   std::remove(report.c_str());
   return same;
@@ -123,6 +130,23 @@ TEST(ConformanceCompareTest, OnlyTheListedDifferencesPass) {
   for (const CompareCase& c : cases) {
     EXPECT_EQ(c.passes, Passes(c.linuxCase, c.windowsCase)) << c.what;
   }
+}
+
+TEST(ConformanceCompareTest, OtherDrawsAreReportedOnceNotAsFaults) {
+  const std::vector<CaseLine> linuxCases = {{"rect.0", "fn=SetRect", "ret=1 "},
+                                            {"rect.1", "fn=UnionRect", "ret=1 "},
+                                            {"rect.2", "fn=CopyRect", "ret=1 "}};
+  std::vector<CaseLine> windowsCases = linuxCases;
+  windowsCases[1].input = "fn=IntersectRect";
+  windowsCases[2].input = "fn=PtInRect";
+  windowsCases[2].output = "ret=0 ";
+  std::string report;
+  EXPECT_FALSE(Compare(linuxCases, windowsCases, &report));
+  EXPECT_NE(std::string::npos, report.find("the two sides drew different cases: 2 of 3"))
+      << report;
+  EXPECT_NE(std::string::npos, report.find("first at rect.1\n")) << report;
+  EXPECT_NE(std::string::npos, report.find("fn=IntersectRect")) << report;
+  EXPECT_EQ(std::string::npos, report.find("differs:")) << report;
 }
 
 TEST(ConformanceCompareTest, ResultsSurviveTheFile) {

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+#ifndef _WIN32
+#include <dlfcn.h>
+#endif
+
 #include "alloc_counter.h"
 #include "debug_capture.h"
 #include "loaded_module.h"
@@ -91,6 +95,31 @@ TEST_F(AllocationOriginTest, EachOriginCountsOnlyItsOwnCalls) {
       EXPECT_EQ(counted, 0);
   }
 }
+
+#ifndef _WIN32
+// A library's calls to the standard library's templates run its own copies, never
+// the program's: run from the program's text, what they allocate for the module
+// would count as the program's. Each of these the program has a copy of (clang
+// emits them), and the standard library exports.
+TEST(CountingProgramTest, LendsNoTemplateCopies) {
+  static const char* const kShared[] = {
+      "_ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_assignERKS4_",
+      "_ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE12_M_constructEjc",
+      "_ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE14_M_replace_auxEjjjc",
+  };
+  Dl_info program{};
+  static const int marker = 0;
+  ASSERT_NE(0, dladdr(&marker, &program));
+  for (const char* name : kShared) {
+    SCOPED_TRACE(name);
+    void* found = dlsym(RTLD_DEFAULT, name);
+    ASSERT_NE(nullptr, found);
+    Dl_info from{};
+    ASSERT_NE(0, dladdr(found, &from));
+    EXPECT_NE(program.dli_fbase, from.dli_fbase) << "resolved in " << from.dli_fname;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace zelvo_test

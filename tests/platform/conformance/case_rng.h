@@ -1,5 +1,7 @@
 // The generator's random numbers: splitmix64, so that both targets draw the very same
 // cases from one seed (the standard distributions may differ between libraries).
+// Draw once per statement: the arguments of a call and the operands of + run in the
+// order each compiler picks, and GCC and clang pick differently.
 #pragma once
 
 #include <cstddef>

@@ -5,9 +5,45 @@
 
 namespace conformance {
 
+namespace {
+
+// Whether both sides drew the same inputs for the cases they share. When they did not,
+// their generators disagree, and every case after the first would show as a fault of
+// the layer; the report names the first such case instead.
+bool SameDraws(const std::vector<CaseLine>& linuxCases, const std::vector<CaseLine>& windowsCases,
+               FILE* out) {
+  std::map<std::string, const CaseLine*> windowsById;
+  for (const CaseLine& line : windowsCases) windowsById[line.id] = &line;
+  const CaseLine* firstLinux = nullptr;
+  const CaseLine* firstWindows = nullptr;
+  int other = 0;
+  int shared = 0;
+  for (const CaseLine& linuxCase : linuxCases) {
+    auto found = windowsById.find(linuxCase.id);
+    if (found == windowsById.end()) continue;
+    ++shared;
+    if (found->second->input == linuxCase.input) continue;
+    if (++other == 1) {
+      firstLinux = &linuxCase;
+      firstWindows = found->second;
+    }
+  }
+  if (other == 0) return true;
+  std::fprintf(out,
+               "the two sides drew different cases: %d of %d inputs differ, so their "
+               "generators disagree and no output was compared\n"
+               "first at %s\n  input (Linux):   %s\n  input (Windows): %s\n",
+               other, shared, firstLinux->id.c_str(), firstLinux->input.c_str(),
+               firstWindows->input.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool CompareResults(const std::vector<CaseLine>& linuxCases,
                     const std::vector<CaseLine>& windowsCases, FILE* out, FILE* all) {
   constexpr int kShown = 15;
+  if (!SameDraws(linuxCases, windowsCases, out)) return false;
   const std::vector<AcceptedDifference>& accepted = AcceptedDifferences();
   std::map<std::string, const CaseLine*> windowsById;
   for (const CaseLine& line : windowsCases) windowsById[line.id] = &line;
@@ -26,7 +62,7 @@ bool CompareResults(const std::vector<CaseLine>& linuxCases,
     if (linuxCase.input == windowsCase.input && linuxCase.output == windowsCase.output) continue;
     bool excused = false;
     for (size_t i = 0; i < accepted.size() && !excused; ++i) {
-      if (linuxCase.input == windowsCase.input && accepted[i].applies(linuxCase, windowsCase)) {
+      if (accepted[i].applies(linuxCase, windowsCase)) {
         ++acceptedCounts[i];
         excused = true;
       }
@@ -38,9 +74,6 @@ bool CompareResults(const std::vector<CaseLine>& linuxCases,
     }
     if (++differing <= kShown) {
       std::fprintf(out, "differs: %s\n  input:   %s\n", linuxCase.id.c_str(), linuxCase.input.c_str());
-      if (windowsCase.input != linuxCase.input) {
-        std::fprintf(out, "  input (Windows): %s\n", windowsCase.input.c_str());
-      }
       std::fprintf(out, "  Windows: %s\n  Linux:   %s\n", windowsCase.output.c_str(),
                    linuxCase.output.c_str());
     }

@@ -20,6 +20,7 @@ const std::vector<AcceptedDifference>& AcceptedDifferences();
 
 // Prints a summary and the first differing cases to `out`, and every one to `all`
 // unless null; true when every case is on both sides and each difference is accepted.
+// Where the two sides drew other inputs for a case, it says so and compares nothing.
 bool CompareResults(const std::vector<CaseLine>& linuxCases,
                     const std::vector<CaseLine>& windowsCases, FILE* out, FILE* all);
 

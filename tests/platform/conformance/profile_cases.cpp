@@ -34,6 +34,14 @@ std::string Blanks(CaseRng& rng) {
   return rng.Pick(kBlanks);
 }
 
+// `text` between drawn blanks, the front drawn first.
+std::string Padded(CaseRng& rng, const std::string& text) {
+  std::string out = Blanks(rng);
+  out += text;
+  out += Blanks(rng);
+  return out;
+}
+
 std::string Filler(CaseRng& rng, size_t length) {
   std::string out;
   out.reserve(length);
@@ -82,7 +90,12 @@ std::string KeyName(CaseRng& rng) {
 
 std::string Header(CaseRng& rng) {
   std::string name = rng.OneIn(20) ? std::string() : VaryCase(rng, rng.Pick(kSections));
-  std::string line = Blanks(rng) + "[" + Blanks(rng) + name + Blanks(rng);
+  // One draw per statement: the operands of + may run in either order.
+  std::string line = Blanks(rng);
+  line += "[";
+  line += Blanks(rng);
+  line += name;
+  line += Blanks(rng);
   switch (rng.Below(10)) {
     case 0: return line;  // no closing bracket
     case 1: return line + "] junk";
@@ -113,10 +126,23 @@ std::string Line(CaseRng& rng, std::string& section, std::vector<Entry>& entries
   if (kind < 83) {
     std::string key = KeyName(rng);
     entries.push_back(Entry{section, key});
-    if (kind >= 75) return Blanks(rng) + key + Blanks(rng);
-    return Blanks(rng) + key + Blanks(rng) + "=" + Blanks(rng) + Value(rng) + Blanks(rng);
+    std::string line = Blanks(rng);
+    line += key;
+    line += Blanks(rng);
+    if (kind >= 75) return line;
+    line += "=";
+    line += Blanks(rng);
+    line += Value(rng);
+    line += Blanks(rng);
+    return line;
   }
-  if (kind < 90) return (rng.OneIn(2) ? ";" : "#") + KeyName(rng) + "=" + Value(rng);
+  if (kind < 90) {
+    std::string line = rng.OneIn(2) ? ";" : "#";
+    line += KeyName(rng);
+    line += "=";
+    line += Value(rng);
+    return line;
+  }
   if (kind < 97) return Blanks(rng);
   return "\0\0junk\0"s;
 }
@@ -204,8 +230,8 @@ void RunProfileCases(uint64_t seed, int files, Results& results) {
       }
       section = VaryCase(rng, section);
       key = VaryCase(rng, key);
-      if (rng.OneIn(6)) section = Blanks(rng) + section + Blanks(rng);
-      if (rng.OneIn(6)) key = Blanks(rng) + key + Blanks(rng);
+      if (rng.OneIn(6)) section = Padded(rng, section);
+      if (rng.OneIn(6)) key = Padded(rng, key);
       const char* defaultValue = rng.OneIn(12) ? longDefault.c_str() : rng.Pick(kDefaults);
       DWORD size = rng.OneIn(4) ? 1 + rng.Below(700) : rng.Pick(kSizes);
       std::string spelling = FileSpelling(rng, file);

@@ -21,7 +21,11 @@ LONG Coordinate(CaseRng& rng) {
 }
 
 RECT Rectangle(CaseRng& rng) {
-  RECT r{Coordinate(rng), Coordinate(rng), Coordinate(rng), Coordinate(rng)};
+  RECT r{};
+  r.left = Coordinate(rng);
+  r.top = Coordinate(rng);
+  r.right = Coordinate(rng);
+  r.bottom = Coordinate(rng);
   // Mostly well-formed, so that overlaps and unions are common.
   if (rng.Below(3) != 0) {
     if (r.right < r.left) std::swap(r.left, r.right);
@@ -60,9 +64,14 @@ void RunRectCases(uint64_t seed, int count, Results& results) {
     RECT* pd = shape == 1 ? nullptr : shape == 4 ? &a : &dst;
     int dx = Coordinate(rng);
     int dy = Coordinate(rng);
-    POINT pt{Coordinate(rng), Coordinate(rng)};
+    POINT pt{};
+    pt.x = Coordinate(rng);
+    pt.y = Coordinate(rng);
     if (rng.OneIn(3)) pt = POINT{a.left, a.top};
-    if (rng.OneIn(4)) pt = POINT{Before(a.right, rng.Below(2)), Before(a.bottom, rng.Below(2))};
+    if (rng.OneIn(4)) {
+      pt.x = Before(a.right, rng.Below(2));
+      pt.y = Before(a.bottom, rng.Below(2));
+    }
 
     std::string input = std::string("fn=") + kNames[function] + " a=" + Show(a) + " b=" + Show(b) +
                         " dst=" + Show(dst) + " shape=" + std::to_string(shape);

@@ -1,6 +1,7 @@
 #include "components/host_surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -73,8 +74,12 @@ RefHostDrawOp& CHostSurface::Record(int kind, const RECT& requested, const RECT&
   op.hasClip = clip != nullptr ? 1 : 0;
   op.clip = clip != nullptr ? *clip : Bounds();
   op.frame = -1;
-  m_ops.push_back(op);
-  return m_ops.back();
+  if (m_ops.empty()) m_ops.resize(kKeptOps);
+  RefHostDrawOp& slot = m_ops[static_cast<size_t>(m_nOpCount % kKeptOps)];
+  slot = op;
+  // Past INT_MAX the numbering starts over, as after ClearOps.
+  m_nOpCount = m_nOpCount == INT_MAX ? 0 : m_nOpCount + 1;
+  return slot;
 }
 
 void CHostSurface::Blend(int x, int y, unsigned pixel, unsigned alpha) {
@@ -132,8 +137,9 @@ void CHostSurface::ResetUpdateRects() {
 }
 
 int CHostSurface::GetOp(int index, RefHostDrawOp* out) {
-  if (out == nullptr || index < 0 || index >= GetOpCount()) return 0;
-  *out = m_ops[static_cast<size_t>(index)];
+  if (out == nullptr || index < 0 || index >= m_nOpCount || index < m_nOpCount - kKeptOps)
+    return 0;
+  *out = m_ops[static_cast<size_t>(index % kKeptOps)];
   return 1;
 }
 

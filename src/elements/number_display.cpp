@@ -64,23 +64,40 @@ void CNumberDisplay::UpdateSize() {
   RecomputeVisibleRect();
 }
 
+namespace {
+
+struct CFrameDrawing {
+  IDrawSurface* pSurface;
+  IImage* pImage;
+  int x;
+  int y;
+  int nFrameWidth;
+  int nFrameHeight;
+  int nFrameCount;
+  const RECT* pClip;
+};
+
+void DrawNumberFrame(const CNumberFrame& frame, void* context) {
+  const CFrameDrawing& d = *static_cast<const CFrameDrawing*>(context);
+  if (frame.nFrame < 0 || frame.nFrame >= d.nFrameCount) return;
+  d.pImage->SelectFrame(frame.nFrame);
+  int left = WrapAdd(d.x, frame.nOffset);
+  RECT rect = {left, d.y, WrapAdd(left, d.nFrameWidth), WrapAdd(d.y, d.nFrameHeight)};
+  RECT clipped = {};
+  if (d.pClip != nullptr) IntersectRect(&clipped, &rect, d.pClip);
+  d.pImage->DrawClipped(d.pSurface, left, d.y, &clipped);
+}
+
+}  // namespace
+
 int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
   IImage* image = m_pDigits.Get();
   if (!IsVisible() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr)
     return 0;
-  const int frameWidth = image->GetWidth();
-  const int frameHeight = image->GetHeight();
-  const int frameCount = image->GetFrameCount();
+  CFrameDrawing drawing = {surface, image, x, y, image->GetWidth(), image->GetHeight(),
+                           image->GetFrameCount(), clip};
   CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
-  for (const CNumberFrame& frame : NumberFrames(format, m_nWidth, frameWidth)) {
-    if (frame.nFrame < 0 || frame.nFrame >= frameCount) continue;
-    image->SelectFrame(frame.nFrame);
-    int left = WrapAdd(x, frame.nOffset);
-    RECT rect = {left, y, WrapAdd(left, frameWidth), WrapAdd(y, frameHeight)};
-    RECT clipped = {};
-    if (clip != nullptr) IntersectRect(&clipped, &rect, clip);
-    image->DrawClipped(surface, left, y, &clipped);
-  }
+  VisitNumberFrames(format, m_nWidth, drawing.nFrameWidth, &DrawNumberFrame, &drawing);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 // no data of its own: it reaches Derived's CVisualElementData.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "elements/visual_element_data.h"
@@ -106,6 +107,8 @@ class TVisualElement : public Main {
         static_cast<long>(clip.right), static_cast<long>(clip.bottom));
   }
 
+  void DrawDirtyParts(IDrawSurface* surface, int x, int y, const RECT* rects, int count);
+
   void ChangeVisibility(int& flag, int visible) {
     if (flag == visible) return;
     CUsageGuard guard(Self());
@@ -126,15 +129,38 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (region == nullptr) return 1;
   int count = region->GetRects(nullptr, 0);
   if (count <= 0) return 1;
-  std::vector<RECT> dirty(static_cast<size_t>(count));
-  // The region may have shrunk between the two questions.
-  count = region->GetRects(dirty.data(), count);
+  // A window repaint hands over a few rectangles: those stay on the stack. More
+  // go to a buffer the element keeps, grown only when a region needs it; a nested
+  // draw of the same element, while that buffer is in use, takes one of its own.
+  constexpr int kOnStack = 16;
+  RECT stack[kOnStack];
+  RECT* rects = stack;
+  int capacity = kOnStack;
+  std::vector<RECT> nested;
+  CVisualElementData& data = Data();
+  bool borrowed = false;
+  if (count > kOnStack) {
+    borrowed = !data.m_bDirtyBufferBusy;
+    std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
+    if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
+    if (borrowed) data.m_bDirtyBufferBusy = 1;
+    rects = kept.data();
+    capacity = count;
+  }
+  // The region may have changed between the two questions.
+  count = std::min(region->GetRects(rects, capacity), capacity);
+  DrawDirtyParts(surface, x, y, rects, count);
+  if (borrowed) data.m_bDirtyBufferBusy = 0;
+  return 1;
+}
+
+template <class Derived, class Main>
+void TVisualElement<Derived, Main>::DrawDirtyParts(IDrawSurface* surface, int x, int y,
+                                                   const RECT* rects, int count) {
   RECT visible = Data().m_rcVisible;
   OffsetRect(&visible, x, y);
-  for (int i = 0; i < count && i < static_cast<int>(dirty.size()); ++i) {
+  for (int i = 0; i < count; ++i) {
     RECT part;
-    if (IntersectRect(&part, &dirty[static_cast<size_t>(i)], &visible))
-      this->DrawClipped(surface, x, y, &part);
+    if (IntersectRect(&part, &rects[i], &visible)) this->DrawClipped(surface, x, y, &part);
   }
-  return 1;
 }

@@ -252,6 +252,41 @@ TEST(HostSurface, GetOpLeavesOutUntouchedWithoutSuchAnOp) {
   EXPECT_EQ(surface->GetOp(0, nullptr), 0);
 }
 
+// A surface painted frame after frame keeps the latest ops only, and still
+// counts them all.
+TEST(HostSurface, KeepsTheLatestOpsAndCountsThemAll) {
+  constexpr int kKept = 1024;
+  SurfacePtr surface = NewSurface(2, 2, kWhite);
+  // Each fill told apart by its width.
+  auto fill = [&](int n) {
+    RECT rect{0, 0, n + 1, 1};
+    surface->FillRect(&rect, 0, 255);
+  };
+  for (int n = 0; n < 3 * kKept + 5; ++n) fill(n);
+  EXPECT_EQ(surface->GetOpCount(), 3 * kKept + 5);
+  struct Case {
+    int index;
+    bool kept;
+  };
+  for (const Case& c : {Case{0, false}, Case{2 * kKept + 4, false}, Case{2 * kKept + 5, true},
+                        Case{3 * kKept, true}, Case{3 * kKept + 4, true}}) {
+    SCOPED_TRACE(c.index);
+    RefHostDrawOp op{};
+    ASSERT_EQ(surface->GetOp(c.index, &op), c.kept ? 1 : 0);
+    if (c.kept) {
+      EXPECT_EQ(op.requested.right, c.index + 1);
+    }
+  }
+
+  surface->ClearOps();
+  fill(7);
+  RefHostDrawOp op{};
+  EXPECT_EQ(surface->GetOpCount(), 1);
+  ASSERT_EQ(surface->GetOp(0, &op), 1);
+  EXPECT_EQ(op.requested.right, 8) << "numbered from the clear";
+  EXPECT_EQ(surface->GetOp(1, &op), 0);
+}
+
 TEST(HostSurface, DrawImageRefusesAPictureItCannotRead) {
   const unsigned pixels[4] = {ToPixel(kRed), ToPixel(kRed), ToPixel(kRed), ToPixel(kRed)};
   struct Case {

@@ -39,7 +39,6 @@ class CHostSurface final : public TReservedSurfaceSlots<IRefHostSurface> {
   // rect clipped to clip (when given) and to the surface; empty when nothing is left.
   RECT Clipped(const RECT& rect, const RECT* clip) const;
   RefHostDrawOp& Record(int kind, const RECT& requested, const RECT& drawn, const RECT* clip);
-  void Blend(int x, int y, unsigned pixel, unsigned alpha);
   void BlendRect(const RECT& rect, unsigned pixel, unsigned alpha);
 
   int m_nWidth;

@@ -135,7 +135,6 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   constexpr int kOnStack = 16;
   RECT stack[kOnStack];
   RECT* rects = stack;
-  int capacity = kOnStack;
   std::vector<RECT> nested;
   CVisualElementData& data = Data();
   bool borrowed = false;
@@ -145,10 +144,10 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
     if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
     if (borrowed) data.m_bDirtyBufferBusy = 1;
     rects = kept.data();
-    capacity = count;
   }
-  // The region may have changed between the two questions.
-  count = std::min(region->GetRects(rects, capacity), capacity);
+  // The region may have changed between the two questions; only as many as
+  // the first answer are drawn.
+  count = std::min(region->GetRects(rects, count), count);
   DrawDirtyParts(surface, x, y, rects, count);
   if (borrowed) data.m_bDirtyBufferBusy = 0;
   return 1;

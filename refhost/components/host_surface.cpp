@@ -1,6 +1,7 @@
 #include "components/host_surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -35,6 +36,53 @@ unsigned Over(unsigned destination, unsigned source, unsigned alpha) {
 }
 
 bool IsEmpty(const RECT& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
+
+// Whether every pixel of the row is opaque; a reduction without branches.
+bool AllOpaque(const unsigned* row, int width) {
+  unsigned all = 0xff000000u;
+  for (int i = 0; i < width; ++i) all &= row[i];
+  return all >= 0xff000000u;
+}
+
+// Over onto an opaque destination, where it reduces to a weighted mean per
+// channel: the same rounding as Over, which an opaque destination keeps
+// opaque, in a loop without branches that the compiler can vectorise.
+// sourceAlpha is 0 to 255 per pixel; 0 leaves the destination exactly, 255
+// replaces it exactly.
+inline unsigned MeanChannel(unsigned destination, unsigned source, unsigned sourceAlpha,
+                            int shift) {
+  return (Channel(source, shift) * sourceAlpha + Channel(destination, shift) * (255 - sourceAlpha) +
+          127) /
+         255;
+}
+// The channels written out: a loop over them would keep GCC at -O2 from
+// vectorising the loop over the pixels.
+inline unsigned OverOpaque(unsigned destination, unsigned source, unsigned sourceAlpha) {
+  return 0xff000000u | MeanChannel(destination, source, sourceAlpha, 0) |
+         MeanChannel(destination, source, sourceAlpha, 8) << 8 |
+         MeanChannel(destination, source, sourceAlpha, 16) << 16;
+}
+
+// One colour at one alpha over a row.
+void BlendRow(unsigned* row, int width, unsigned pixel, unsigned alpha) {
+  if (AllOpaque(row, width)) {
+    for (int i = 0; i < width; ++i) row[i] = OverOpaque(row[i], pixel, alpha);
+    return;
+  }
+  for (int i = 0; i < width; ++i) row[i] = Over(row[i], pixel, alpha);
+}
+
+// A row of a picture over a row of the surface, each source pixel's own alpha
+// multiplied by alpha (0 to 255).
+void CompositeRow(unsigned* row, const unsigned* source, int width, unsigned alpha) {
+  if (AllOpaque(row, width)) {
+    for (int i = 0; i < width; ++i)
+      row[i] = OverOpaque(row[i], source[i], (Channel(source[i], 24) * alpha + 127) / 255);
+    return;
+  }
+  for (int i = 0; i < width; ++i)
+    row[i] = Over(row[i], source[i], (Channel(source[i], 24) * alpha + 127) / 255);
+}
 
 }  // namespace
 
@@ -73,18 +121,24 @@ RefHostDrawOp& CHostSurface::Record(int kind, const RECT& requested, const RECT&
   op.hasClip = clip != nullptr ? 1 : 0;
   op.clip = clip != nullptr ? *clip : Bounds();
   op.frame = -1;
-  m_ops.push_back(op);
-  return m_ops.back();
-}
-
-void CHostSurface::Blend(int x, int y, unsigned pixel, unsigned alpha) {
-  unsigned& destination = m_pixels[static_cast<size_t>(y) * m_nWidth + x];
-  destination = Over(destination, pixel, alpha);
+  if (m_ops.empty()) m_ops.resize(kKeptOps);
+  RefHostDrawOp& slot = m_ops[static_cast<size_t>(m_nOpCount % kKeptOps)];
+  slot = op;
+  // Past INT_MAX the numbering starts over, as after ClearOps.
+  m_nOpCount = m_nOpCount == INT_MAX ? 0 : m_nOpCount + 1;
+  return slot;
 }
 
 void CHostSurface::BlendRect(const RECT& rect, unsigned pixel, unsigned alpha) {
-  for (int y = rect.top; y < rect.bottom; ++y)
-    for (int x = rect.left; x < rect.right; ++x) Blend(x, y, pixel, alpha);
+  if (alpha == 0 || IsEmpty(rect)) return;
+  const int width = rect.right - rect.left;
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    unsigned* row = &m_pixels[static_cast<size_t>(y) * m_nWidth + rect.left];
+    if (alpha == 255)
+      std::fill_n(row, width, (pixel & 0xffffff) | 0xff000000u);
+    else
+      BlendRow(row, width, pixel, alpha);
+  }
 }
 
 int CHostSurface::FillRect(const RECT* rect, unsigned colour, unsigned char alpha) {
@@ -132,8 +186,9 @@ void CHostSurface::ResetUpdateRects() {
 }
 
 int CHostSurface::GetOp(int index, RefHostDrawOp* out) {
-  if (out == nullptr || index < 0 || index >= GetOpCount()) return 0;
-  *out = m_ops[static_cast<size_t>(index)];
+  if (out == nullptr || index < 0 || index >= m_nOpCount || index < m_nOpCount - kKeptOps)
+    return 0;
+  *out = m_ops[static_cast<size_t>(index % kKeptOps)];
   return 1;
 }
 
@@ -167,13 +222,13 @@ int CHostSurface::DrawImage(const RefHostImageDraw* draw) {
     std::strncpy(op.name, draw->name, sizeof(op.name) - 1);
     op.name[sizeof(op.name) - 1] = '\0';
   }
+  const int width = drawn.right - drawn.left;
   for (int y = drawn.top; y < drawn.bottom; ++y) {
     long long sourceY = static_cast<long long>(y) - draw->y;
-    const unsigned* row = draw->pixels + sourceY * draw->stride;
-    for (int x = drawn.left; x < drawn.right; ++x) {
-      unsigned source = row[static_cast<long long>(x) - draw->x];
-      Blend(x, y, source, (Channel(source, 24) * alpha + 127) / 255);
-    }
+    const unsigned* source =
+        draw->pixels + sourceY * draw->stride + (static_cast<long long>(drawn.left) - draw->x);
+    unsigned* row = &m_pixels[static_cast<size_t>(y) * m_nWidth + drawn.left];
+    CompositeRow(row, source, width, alpha);
   }
   return IsEmpty(drawn) ? 0 : 1;
 }

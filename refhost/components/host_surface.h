@@ -23,8 +23,8 @@ class CHostSurface final : public TReservedSurfaceSlots<IRefHostSurface> {
   int GetSurfaceHeight() override { return m_nHeight; }
   int SetUpdateRects(const RECT* rects, int count) override;
   void ResetUpdateRects() override;
-  void ClearOps() override { m_ops.clear(); }
-  int GetOpCount() override { return static_cast<int>(m_ops.size()); }
+  void ClearOps() override { m_nOpCount = 0; }
+  int GetOpCount() override { return m_nOpCount; }
   int GetOp(int index, RefHostDrawOp* out) override;
   unsigned GetPixel(int x, int y) override;
   void Fill(unsigned pixel) override;
@@ -39,14 +39,18 @@ class CHostSurface final : public TReservedSurfaceSlots<IRefHostSurface> {
   // rect clipped to clip (when given) and to the surface; empty when nothing is left.
   RECT Clipped(const RECT& rect, const RECT* clip) const;
   RefHostDrawOp& Record(int kind, const RECT& requested, const RECT& drawn, const RECT* clip);
-  void Blend(int x, int y, unsigned pixel, unsigned alpha);
   void BlendRect(const RECT& rect, unsigned pixel, unsigned alpha);
 
   int m_nWidth;
   int m_nHeight;
   std::vector<unsigned> m_pixels;
   CUpdateRegion m_region;
+  // The latest ops, a ring of kKeptOps taken once on the first op: a surface
+  // that a host keeps painting must not grow with every frame. GetOp numbers
+  // ops since ClearOps; those the ring has overwritten are gone.
+  static constexpr int kKeptOps = 1024;
   std::vector<RefHostDrawOp> m_ops;
+  int m_nOpCount = 0;
 };
 
 // A new surface, or null for a side outside 1..REFHOST_SURFACE_MAX_SIDE or when

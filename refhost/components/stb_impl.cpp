@@ -23,5 +23,10 @@ void StbFreeImage(unsigned char* pixels) { stbi_image_free(pixels); }
 
 int StbWritePngRgba(StbWriteFn* write, void* context, int width, int height,
                     const unsigned char* rgba) {
+  // By default stb tries all five filters on every row and searches deep for
+  // matches: half of the demo's run went there. The host's pictures are flat
+  // areas of colour, which compress as well unfiltered, at stb's fastest level.
+  stbi_write_png_compression_level = 5;
+  stbi_write_force_png_filter = 0;
   return stbi_write_png_to_func(write, context, width, height, 4, rgba, width * 4);
 }

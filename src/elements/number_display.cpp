@@ -4,8 +4,8 @@
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
-#include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"
+#include "zelvo/host/property_set.h"
 
 namespace {
 
@@ -64,32 +64,40 @@ void CNumberDisplay::UpdateSize() {
   RecomputeVisibleRect();
 }
 
+namespace {
+
+struct CFrameDrawing {
+  IDrawSurface* pSurface;
+  IImage* pImage;
+  int x;
+  int y;
+  int nFrameWidth;
+  int nFrameHeight;
+  int nFrameCount;
+  const RECT* pClip;
+};
+
+void DrawNumberFrame(const CNumberFrame& frame, void* context) {
+  const CFrameDrawing& d = *static_cast<const CFrameDrawing*>(context);
+  if (frame.nFrame < 0 || frame.nFrame >= d.nFrameCount) return;
+  d.pImage->SelectFrame(frame.nFrame);
+  int left = WrapAdd(d.x, frame.nOffset);
+  RECT rect = {left, d.y, WrapAdd(left, d.nFrameWidth), WrapAdd(d.y, d.nFrameHeight)};
+  RECT clipped = {};
+  if (d.pClip != nullptr) IntersectRect(&clipped, &rect, d.pClip);
+  d.pImage->DrawClipped(d.pSurface, left, d.y, &clipped);
+}
+
+}  // namespace
+
 int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
   IImage* image = m_pDigits.Get();
   if (!IsVisible() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr)
     return 0;
-  struct SPaint {
-    IDrawSurface* surface;
-    IImage* image;
-    int x, y;
-    const RECT* clip;
-    int frameWidth, frameHeight, frameCount;
-  } paint = {
-      surface, image, x, y, clip, image->GetWidth(), image->GetHeight(), image->GetFrameCount()};
+  CFrameDrawing drawing = {surface, image, x, y, image->GetWidth(), image->GetHeight(),
+                           image->GetFrameCount(), clip};
   CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
-  VisitNumberFrames(
-      format, m_nWidth, paint.frameWidth,
-      [](void* context, const CNumberFrame& frame) {
-        const SPaint& p = *static_cast<const SPaint*>(context);
-        if (frame.nFrame < 0 || frame.nFrame >= p.frameCount) return;
-        p.image->SelectFrame(frame.nFrame);
-        int left = WrapAdd(p.x, frame.nOffset);
-        RECT rect = {left, p.y, WrapAdd(left, p.frameWidth), WrapAdd(p.y, p.frameHeight)};
-        RECT clipped = {};
-        if (p.clip != nullptr) IntersectRect(&clipped, &rect, p.clip);
-        p.image->DrawClipped(p.surface, left, p.y, &clipped);
-      },
-      &paint);
+  VisitNumberFrames(format, m_nWidth, drawing.nFrameWidth, &DrawNumberFrame, &drawing);
   return 1;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "elements/wrapping.h"
 #include "zelvo/number_display.h"
+#include "elements/wrapping.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ int DecimalDigits(int value) {
 }
 
 void DigitFrames(const CNumberFormat& format, int positions, int offset, int step,
-                 NumberFrameSink emit, void* context) {
+                 PFN_NumberFrameVisitor visit, void* context) {
   int v = format.nValue;
   if (v == 0) {
-    emit(context, {0, offset});
+    visit({0, offset}, context);
     return;
   }
   // Both keep the value's sign, so a negative value yields frames below 0.
@@ -25,32 +25,32 @@ void DigitFrames(const CNumberFormat& format, int positions, int offset, int ste
     int digit = v % 10;
     v /= 10;
     if (v != 0 || digit != 0)
-      emit(context, {digit, offset});
+      visit({digit, offset}, context);
     else if (format.bLeadingZeros)
-      emit(context, {0, offset});
+      visit({0, offset}, context);
     offset = WrapSub(offset, step);
   }
 }
 
 void SignedFrames(const CNumberFormat& format, int positions, int offset, int step,
-                  NumberFrameSink emit, void* context) {
+                  PFN_NumberFrameVisitor visit, void* context) {
   const int base = format.nValue < 0 ? 11 : 0;
   // Unsigned, so that the magnitude of INT_MIN exists.
   unsigned v = format.nValue < 0 ? 0u - static_cast<unsigned>(format.nValue)
                                  : static_cast<unsigned>(format.nValue);
   if (v == 0) {
-    emit(context, {base + 1, offset});
+    visit({base + 1, offset}, context);
     return;
   }
   for (int k = positions - 1; k >= 0; --k) {
     int digit = static_cast<int>(v % 10);
     v /= 10;
     if (v != 0 || digit != 0) {
-      emit(context, {base + digit + 1, offset});
+      visit({base + digit + 1, offset}, context);
     } else if (format.bLeadingZeros && k != 0) {
-      emit(context, {base + 1, offset});
+      visit({base + 1, offset}, context);
     } else {
-      emit(context, {base, offset});
+      visit({base, offset}, context);
       return;
     }
     offset = WrapSub(offset, step);
@@ -72,24 +72,13 @@ int NumberWidth(const CNumberFormat& format, int frameWidth) {
                  format.nSpacing);
 }
 
-void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth, NumberFrameSink emit,
-                       void* context) {
+void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth,
+                       PFN_NumberFrameVisitor visit, void* context) {
   const int positions = NumberPositions(format);
   const int offset = WrapSub(width, frameWidth);
   const int step = WrapAdd(frameWidth, format.nSpacing);
   if (format.nMode == NUMBER_MODE_SIGNED)
-    SignedFrames(format, positions, offset, step, emit, context);
+    SignedFrames(format, positions, offset, step, visit, context);
   else if (format.nMode == NUMBER_MODE_DIGITS)
-    DigitFrames(format, positions, offset, step, emit, context);
-}
-
-std::vector<CNumberFrame> NumberFrames(const CNumberFormat& format, int width, int frameWidth) {
-  std::vector<CNumberFrame> frames;
-  VisitNumberFrames(
-      format, width, frameWidth,
-      [](void* context, const CNumberFrame& frame) {
-        static_cast<std::vector<CNumberFrame>*>(context)->push_back(frame);
-      },
-      &frames);
-  return frames;
+    DigitFrames(format, positions, offset, step, visit, context);
 }

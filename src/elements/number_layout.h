@@ -3,8 +3,6 @@
 // that holders' inputs can be tried directly.
 #pragma once
 
-#include <vector>
-
 // What the display's state says about the number, as the display holds it.
 struct CNumberFormat {
   int nMode;  // NUMBER_MODE_*
@@ -29,10 +27,9 @@ int NumberPositions(const CNumberFormat& format);
 // positions * (spacing + frameWidth) - spacing, wrapping like host coordinates.
 int NumberWidth(const CNumberFormat& format, int frameWidth);
 
-// The frames in drawing order, right to left, for an element `width` wide,
-// handed to emit one by one, so that painting needs no list of them.
-typedef void (*NumberFrameSink)(void* context, const CNumberFrame& frame);
-void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth, NumberFrameSink emit,
-                       void* context);
-// The same frames as a list.
-std::vector<CNumberFrame> NumberFrames(const CNumberFormat& format, int width, int frameWidth);
+using PFN_NumberFrameVisitor = void (*)(const CNumberFrame& frame, void* context);
+
+// Visits the frames in drawing order, right to left, for an element `width` wide.
+// Handed over one at a time, so that painting keeps nothing on the heap.
+void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth,
+                       PFN_NumberFrameVisitor visit, void* context);

@@ -12,8 +12,9 @@
 // no data of its own: it reaches Derived's CVisualElementData.
 #pragma once
 
-#include <memory>
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "elements/visual_element_data.h"
 #include "frame/component_base.h"
@@ -27,10 +28,6 @@
 template <class Derived, class Main>
 class TVisualElement : public Main {
  public:
-  // The update rectangles a paint reads without allocating; the reference host
-  // hands at most 256.
-  static constexpr int kMaxStackRects = 256;
-
   int DrawClipped(IDrawSurface*, int, int, const RECT*) override { return 1; }
   int Draw(IDrawSurface* surface, int x, int y) override;
   int ReservedQuery1(int, int) override { return 0; }
@@ -111,6 +108,8 @@ class TVisualElement : public Main {
         static_cast<long>(clip.right), static_cast<long>(clip.bottom));
   }
 
+  void DrawDirtyParts(IDrawSurface* surface, int x, int y, const RECT* rects, int count);
+
   void ChangeVisibility(int& flag, int visible) {
     if (flag == visible) return;
     CUsageGuard guard(Self());
@@ -131,24 +130,43 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (region == nullptr) return 1;
   int count = region->GetRects(nullptr, 0);
   if (count <= 0) return 1;
-  // Painting allocates nothing while the region fits on the stack; a larger one
-  // is read into memory of its own, and without memory nothing is drawn.
-  RECT local[kMaxStackRects];
-  std::unique_ptr<RECT[]> heap;
-  RECT* dirty = local;
-  if (count > kMaxStackRects) {
-    heap.reset(new (std::nothrow) RECT[static_cast<size_t>(count)]);
-    if (!heap) return 1;
-    dirty = heap.get();
+  // A window repaint hands over a few rectangles: those stay on the stack. More
+  // go to a buffer the element keeps, grown only when a region needs it; a nested
+  // draw of the same element, while that buffer is in use, takes one of its own.
+  constexpr int kOnStack = 16;
+  RECT stack[kOnStack];
+  RECT* rects = stack;
+  std::vector<RECT> nested;
+  CVisualElementData& data = Data();
+  bool borrowed = false;
+  if (count > kOnStack) {
+    borrowed = !data.m_bDirtyBufferBusy;
+    std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
+    // Without memory for a larger region nothing is drawn: painting never throws
+    // into the host.
+    try {
+      if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
+    } catch (const std::bad_alloc&) {
+      return 1;
+    }
+    if (borrowed) data.m_bDirtyBufferBusy = 1;
+    rects = kept.data();
   }
-  // The region may have shrunk between the two questions.
-  const int room = count;
-  count = region->GetRects(dirty, room);
+  // The region may have changed between the two questions; only as many as
+  // the first answer are drawn.
+  count = std::min(region->GetRects(rects, count), count);
+  DrawDirtyParts(surface, x, y, rects, count);
+  if (borrowed) data.m_bDirtyBufferBusy = 0;
+  return 1;
+}
+
+template <class Derived, class Main>
+void TVisualElement<Derived, Main>::DrawDirtyParts(IDrawSurface* surface, int x, int y,
+                                                   const RECT* rects, int count) {
   RECT visible = Data().m_rcVisible;
   OffsetRect(&visible, x, y);
-  for (int i = 0; i < count && i < room; ++i) {
+  for (int i = 0; i < count; ++i) {
     RECT part;
-    if (IntersectRect(&part, &dirty[i], &visible)) this->DrawClipped(surface, x, y, &part);
+    if (IntersectRect(&part, &rects[i], &visible)) this->DrawClipped(surface, x, y, &part);
   }
-  return 1;
 }

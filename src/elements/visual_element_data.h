@@ -3,6 +3,8 @@
 // expect them.
 #pragma once
 
+#include <vector>
+
 #include "host/component_info.h"
 #include "zwin/win32.h"
 
@@ -27,4 +29,7 @@ class CVisualElementData {
   int m_nHostValue = 0;
   // The validation mode reports an empty visible rectangle once until it changes.
   int m_bEmptyDrawReported = 0;
+  // Dirty rectangles beyond what a draw keeps on its stack; reused from frame to frame.
+  std::vector<RECT> m_dirtyBuffer;
+  int m_bDirtyBufferBusy = 0;
 };

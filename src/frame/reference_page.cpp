@@ -82,8 +82,13 @@ std::string CardRun(int suit, int firstRank, int lastRank) {
 std::vector<int> NumberFramesShown(int mode, int value, int digits, int leadingZeros) {
   const CNumberFormat format = {mode, value, digits, 0, leadingZeros};
   const int frameWidth = 1;
-  std::vector<CNumberFrame> drawn =
-      NumberFrames(format, NumberWidth(format, frameWidth), frameWidth);
+  std::vector<CNumberFrame> drawn;
+  VisitNumberFrames(
+      format, NumberWidth(format, frameWidth), frameWidth,
+      [](const CNumberFrame& frame, void* context) {
+        static_cast<std::vector<CNumberFrame>*>(context)->push_back(frame);
+      },
+      &drawn);
   std::sort(drawn.begin(), drawn.end(),
             [](const CNumberFrame& a, const CNumberFrame& b) { return a.nOffset < b.nOffset; });
   std::vector<int> frames;

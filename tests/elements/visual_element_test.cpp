@@ -105,6 +105,41 @@ TEST_F(VisualElementTest, DrawPaintsOnlyWhereTheDirtyRectanglesMeetTheVisibleRec
   EXPECT_EQ(surface->GetPixel(39, 12), 0u);
 }
 
+// However many dirty rectangles a region holds, and however that number moves
+// from one draw to the next, Draw paints as if given each rectangle on its own.
+TEST_F(VisualElementTest, DrawWithManyDirtyRectanglesPaintsEachOfThemInTurn) {
+  SurfacePtr surface = NewSurface(200, 100);
+  const RECT all = {0, 0, 60, 40};
+  m_element->SetClipRect(&all);
+  m_element->SetValue(47);
+  // Thin strips across the element and past both of its sides.
+  auto strips = [](int count) {
+    std::vector<RECT> rects;
+    for (int i = 0; i < count; ++i) rects.push_back(RECT{2 * i - 4, 0, 2 * i - 3, 50});
+    return rects;
+  };
+  auto ops = [&](const std::vector<RECT>& rects) {
+    surface->ClearOps();
+    EXPECT_EQ(surface->SetUpdateRects(rects.data(), static_cast<int>(rects.size())), 1);
+    m_element->Draw(surface.get(), 0, 0);
+    std::vector<std::vector<long>> out;
+    for (const RefHostDrawOp& op : Ops(surface.get()))
+      out.push_back({op.kind, op.clip.left, op.clip.right, op.x, op.y, op.frame});
+    return out;
+  };
+  for (int count : {3, 16, 17, 40, 20, 3}) {
+    SCOPED_TRACE(count);
+    const std::vector<RECT> rects = strips(count);
+    std::vector<std::vector<long>> oneByOne;
+    for (const RECT& rect : rects) {
+      std::vector<std::vector<long>> part = ops({rect});
+      oneByOne.insert(oneByOne.end(), part.begin(), part.end());
+    }
+    ASSERT_FALSE(oneByOne.empty());
+    EXPECT_EQ(ops(rects), oneByOne);
+  }
+}
+
 TEST_F(VisualElementTest, AHiddenElementDrawsNothingThroughDraw) {
   SurfacePtr surface = NewSurface(100, 100);
   const RECT all = {0, 0, 60, 40};

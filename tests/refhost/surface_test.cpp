@@ -252,6 +252,99 @@ TEST(HostSurface, GetOpLeavesOutUntouchedWithoutSuchAnOp) {
   EXPECT_EQ(surface->GetOp(0, nullptr), 0);
 }
 
+// A surface painted frame after frame keeps the latest ops only, and still
+// counts them all.
+TEST(HostSurface, KeepsTheLatestOpsAndCountsThemAll) {
+  constexpr int kKept = 1024;
+  SurfacePtr surface = NewSurface(2, 2, kWhite);
+  // Each fill told apart by its width.
+  auto fill = [&](int n) {
+    RECT rect{0, 0, n + 1, 1};
+    surface->FillRect(&rect, 0, 255);
+  };
+  for (int n = 0; n < 3 * kKept + 5; ++n) fill(n);
+  EXPECT_EQ(surface->GetOpCount(), 3 * kKept + 5);
+  struct Case {
+    int index;
+    bool kept;
+  };
+  for (const Case& c : {Case{0, false}, Case{2 * kKept + 4, false}, Case{2 * kKept + 5, true},
+                        Case{3 * kKept, true}, Case{3 * kKept + 4, true}}) {
+    SCOPED_TRACE(c.index);
+    RefHostDrawOp op{};
+    ASSERT_EQ(surface->GetOp(c.index, &op), c.kept ? 1 : 0);
+    if (c.kept) {
+      EXPECT_EQ(op.requested.right, c.index + 1);
+    }
+  }
+
+  surface->ClearOps();
+  fill(7);
+  RefHostDrawOp op{};
+  EXPECT_EQ(surface->GetOpCount(), 1);
+  ASSERT_EQ(surface->GetOp(0, &op), 1);
+  EXPECT_EQ(op.requested.right, 8) << "numbered from the clear";
+  EXPECT_EQ(surface->GetOp(1, &op), 0);
+}
+
+// A row that is all opaque is blended by a shorter way than one that is not;
+// both must give the same pixels. Row 0 is opaque throughout, row 1 the same
+// but for a translucent last pixel, so that the first 256 pixels of both must
+// come out alike.
+class OpaqueRowBlending : public ::testing::TestWithParam<int> {
+ protected:
+  static constexpr int kWidth = 257;
+  static unsigned Under(int i) {
+    return RefHostPixel(static_cast<unsigned>(i), static_cast<unsigned>(255 - i),
+                        static_cast<unsigned>(i * 7), 255);
+  }
+  SurfacePtr TwoRows() {
+    SurfacePtr surface = NewSurface(kWidth, 2, Rgba{0, 0, 0, 0});
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        RECT one{x, y, x + 1, y + 1};
+        const bool translucent = y == 1 && x == kWidth - 1;
+        surface->FillRect(&one, Under(x) & 0xffffff,
+                          static_cast<unsigned char>(translucent ? 128 : 255));
+      }
+    EXPECT_EQ(surface->GetPixel(kWidth - 1, 0) >> 24, 255u);
+    EXPECT_LT(surface->GetPixel(kWidth - 1, 1) >> 24, 255u) << "row 1 must take the other way";
+    return surface;
+  }
+  static void ExpectRowsAlike(IRefHostSurface* surface) {
+    int differing = 0;
+    for (int x = 0; x + 1 < kWidth; ++x)
+      if (surface->GetPixel(x, 0) != surface->GetPixel(x, 1) && ++differing <= 3)
+        ADD_FAILURE() << "x " << x << ": " << std::hex << surface->GetPixel(x, 0) << " against "
+                      << surface->GetPixel(x, 1);
+    EXPECT_EQ(differing, 0);
+  }
+};
+
+TEST_P(OpaqueRowBlending, FillRectGivesWhatEachPixelAloneWouldGet) {
+  SurfacePtr surface = TwoRows();
+  RECT both{0, 0, kWidth, 2};
+  surface->FillRect(&both, 0x00a05f21, static_cast<unsigned char>(GetParam()));
+  ExpectRowsAlike(surface.get());
+}
+
+TEST_P(OpaqueRowBlending, DrawImageGivesWhatEachPixelAloneWouldGet) {
+  SurfacePtr surface = TwoRows();
+  // Every source alpha, on colours that vary from pixel to pixel.
+  std::vector<unsigned> picture(kWidth);
+  for (int i = 0; i < kWidth; ++i)
+    picture[static_cast<size_t>(i)] =
+        RefHostPixel(static_cast<unsigned>(i * 3), static_cast<unsigned>(i * 5),
+                     static_cast<unsigned>(255 - i), static_cast<unsigned>(i));
+  for (int y = 0; y < 2; ++y) {
+    RefHostImageDraw draw{picture.data(), kWidth, 1, kWidth, 0, y, nullptr, GetParam(), "row", 0};
+    surface->DrawImage(&draw);
+  }
+  ExpectRowsAlike(surface.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphas, OpaqueRowBlending, ::testing::Values(0, 1, 77, 128, 200, 254, 255));
+
 TEST(HostSurface, DrawImageRefusesAPictureItCannotRead) {
   const unsigned pixels[4] = {ToPixel(kRed), ToPixel(kRed), ToPixel(kRed), ToPixel(kRed)};
   struct Case {

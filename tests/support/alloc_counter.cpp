@@ -54,6 +54,8 @@ bool Counts(const void* caller) {
       return CalledFromHere(caller);
     case zelvo_test::AllocationOrigin::kLoadedModule:
       return CalledFromModule(caller);
+    case zelvo_test::AllocationOrigin::kThisProgramOrLoadedModule:
+      return CalledFromHere(caller) || CalledFromModule(caller);
   }
   return true;
 }
@@ -82,7 +84,9 @@ void StartCountingAllocations(AllocationOrigin origin) {
   g_bCounting = true;
 }
 
-void StartCountingModuleAllocations(const void* addressInModule) {
+namespace {
+
+void FindCountedModule(const void* addressInModule) {
 #ifndef _WIN32
   Dl_info module{};
   g_pCountedModule = dladdr(addressInModule, &module) != 0 ? module.dli_fbase : nullptr;
@@ -90,7 +94,18 @@ void StartCountingModuleAllocations(const void* addressInModule) {
   (void)addressInModule;
   g_pCountedModule = nullptr;
 #endif
+}
+
+}  // namespace
+
+void StartCountingModuleAllocations(const void* addressInModule) {
+  FindCountedModule(addressInModule);
   StartCountingAllocations(AllocationOrigin::kLoadedModule);
+}
+
+void StartCountingCodeAllocations(const void* addressInModule) {
+  FindCountedModule(addressInModule);
+  StartCountingAllocations(AllocationOrigin::kThisProgramOrLoadedModule);
 }
 
 int StopCountingAllocations() {

@@ -16,6 +16,9 @@ enum class AllocationOrigin {
   // Only what one loaded module's own code asks for (StartCountingModuleAllocations);
   // on ELF only, where the module shares the program's allocation functions.
   kLoadedModule,
+  // Both of the above: the module's code linked into the program and the
+  // parts a loaded copy of it makes (StartCountingCodeAllocations).
+  kThisProgramOrLoadedModule,
 };
 
 // Counting starts from zero; it does not nest.
@@ -24,6 +27,10 @@ void StartCountingAllocations(AllocationOrigin origin);
 // (any of its functions, an export found with GetProcAddress). What it asks of
 // a shared C++ library that allocates for it lies outside the module.
 void StartCountingModuleAllocations(const void* addressInModule);
+// Counts the program's own calls and, on ELF, those of the loaded module that
+// holds addressInModule; on Windows that module's allocations never reach the
+// program's allocation functions and only the program's own are counted.
+void StartCountingCodeAllocations(const void* addressInModule);
 // The allocations since the start.
 int StopCountingAllocations();
 
@@ -38,6 +45,13 @@ int FailedAllocationCount();
 template <class Fn>
 int CountAllocations(Fn&& fn, AllocationOrigin origin = AllocationOrigin::kAnywhere) {
   StartCountingAllocations(origin);
+  std::forward<Fn>(fn)();
+  return StopCountingAllocations();
+}
+
+template <class Fn>
+int CountCodeAllocations(const void* addressInModule, Fn&& fn) {
+  StartCountingCodeAllocations(addressInModule);
   std::forward<Fn>(fn)();
   return StopCountingAllocations();
 }

@@ -48,6 +48,8 @@ class AllocationOriginTest : public ::testing::Test {
       work();
       return StopCountingAllocations();
     }
+    if (origin == AllocationOrigin::kThisProgramOrLoadedModule)
+      return CountCodeAllocations(reinterpret_cast<const void*>(m_create), work);
     return CountAllocations(work, origin);
   }
 
@@ -78,6 +80,10 @@ TEST_F(AllocationOriginTest, EachOriginCountsOnlyItsOwnCalls) {
       {"the module's, counted anywhere", AllocationOrigin::kAnywhere, true, kModuleSeen},
       {"the module's, counted as the program's", AllocationOrigin::kThisProgram, true, false},
       {"the module's, counted as the module's", AllocationOrigin::kLoadedModule, true, kModuleSeen},
+      {"the program's own, counted as either's", AllocationOrigin::kThisProgramOrLoadedModule,
+       false, true},
+      {"the module's, counted as either's", AllocationOrigin::kThisProgramOrLoadedModule, true,
+       kModuleSeen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,6 +52,14 @@ class QuietWorld {
     m_session.Finish();
   }
 
+  HMODULE RefHost() const { return m_session.Module(); }
+  // An address inside the module RouteToModule loaded, for counting what it
+  // allocates; null before.
+  const void* ModuleCode() const {
+    if (m_module == nullptr || m_module->Handle() == nullptr) return nullptr;
+    return reinterpret_cast<const void*>(m_module->Export<PFN_SetDLLRegistry>("SetDLLRegistry"));
+  }
+
   IPropertySet* NewSet() {
     return InterfaceFromComponent<IPropertySet>(client->CreateComponent(282, 0));
   }

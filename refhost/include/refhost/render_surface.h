@@ -9,7 +9,9 @@
 // not premultiplied; everything painted is composited source-over.
 //
 // Every drawing call that reaches the surface is also recorded as an op, so that a
-// test sees what was asked for as well as what was painted. FillRect and FrameRect
+// test sees what was asked for as well as what was painted. Only the latest 1024
+// ops are kept, so that a surface painted frame after frame stays the same size;
+// GetOpCount counts every op since ClearOps. FillRect and FrameRect
 // return 1 when they painted a pixel and 0 otherwise; a null rectangle is not
 // recorded. The reserved slots do nothing.
 //
@@ -85,8 +87,8 @@ struct IRefHostSurface : IDrawSurface {
   virtual void ResetUpdateRects() = 0;  // 19
   virtual void ClearOps() = 0;          // 20
   virtual int GetOpCount() = 0;         // 21
-  // Copies op `index` (0 is the oldest) into out; 0, with out untouched, when
-  // there is no such op.
+  // Copies op `index` (0 is the first since ClearOps) into out; 0, with out
+  // untouched, when there is no such op or it is no longer kept.
   virtual int GetOp(int index, RefHostDrawOp* out) = 0;  // 22
   // 0 outside the surface.
   virtual unsigned GetPixel(int x, int y) = 0;  // 23

@@ -131,6 +131,36 @@ TEST_F(ElementAllocationTest, PaintingAllocatesNothing) {
   }
 }
 
+// A region of more rectangles than a paint keeps on its stack needs memory the
+// first time; without it the paint draws nothing and nothing reaches the host,
+// and the next paint with memory draws.
+TEST_F(ElementAllocationTest, AManyRectangleRegionWithoutMemoryIsNotDrawn) {
+  const struct {
+    const char* name;
+    IVisualElement* element;
+  } cases[] = {
+      {"card hand", Hand()},
+      {"cell grid", Grid()},
+  };
+  std::vector<RECT> strips;
+  for (int i = 0; i < 40; ++i) strips.push_back(RECT{i * 3, 0, i * 3 + 3, 80});
+  for (const auto& c : cases) {
+    ASSERT_NE(c.element, nullptr) << c.name;
+    const RECT all = {0, 0, 120, 80};
+    c.element->SetClipRect(&all);
+    ASSERT_EQ(m_surface->SetUpdateRects(strips.data(), static_cast<int>(strips.size())), 1);
+    m_surface->ClearOps();
+    StartCountingAllocations(AllocationOrigin::kThisProgram);
+    FailCountedAllocation(1, true);
+    EXPECT_NO_THROW(c.element->Draw(m_surface, 0, 0)) << c.name;
+    EXPECT_GT(FailedAllocationCount(), 0) << c.name << ": the paint needed no memory";
+    StopCountingAllocations();
+    EXPECT_EQ(m_surface->GetOpCount(), 0) << c.name;
+    c.element->Draw(m_surface, 0, 0);
+    EXPECT_GT(m_surface->GetOpCount(), 0) << c.name << " drew nothing with memory";
+  }
+}
+
 // Each case runs one slot under every failing allocation; check looks at what
 // the element holds afterwards.
 struct SlotCase {

@@ -3,18 +3,12 @@
 #include <fstream>
 #include <string>
 
+#include "control_looks.h"
 #include "host_paths.h"
 #include "zelvo/component_ids.h"
 
 namespace {
 
-const char kLayout[] =
-    "dialog 320 170 Last round\n"
-    "richedit QvMsgBoxRichEdit 10 28 310 110\n"
-    "static QvMsgBoxStaticTime 10 116 80 134\n"
-    "button QvMsgBoxBtnOK 90 136 160 162 OK\n"
-    "button QvMsgBoxBtnClose 170 136 240 162 Close\n"
-    "button QvMsgBoxBtnCancel 250 136 310 162 Cancel\n";
 constexpr int kLayoutArgument = 61;
 constexpr POINT kDialogAt = {470, 10};
 
@@ -62,7 +56,7 @@ CFinaleWorld::CFinaleWorld() : m_window(kWidth, kHeight) {
   if (m_setLayoutFile == nullptr || count == nullptr || get == nullptr)
     BenchFail("the factory has no dialog layouts");
   const std::string layout = session.Scratch() + "/finale-msgbox.layout";
-  std::ofstream(layout) << kLayout;
+  std::ofstream(layout) << kFinaleDialogLayout;
   m_box = session.New<IMsgBox>(ID_MSGBOX);
   if (m_box == nullptr || m_setLayoutFile(kLayoutArgument, ToHostPath(layout).c_str()) == 0 ||
       m_box->Create(kLayoutArgument) == 0 || count() == 0)

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "card_faces.h"
+#include "control_looks.h"
 #include "host_paths.h"
 #include "item_art.h"
 #include "refhost/host_properties.h"
@@ -19,13 +20,6 @@
 
 namespace {
 
-const char kLayout[] =
-    "dialog 320 170 Last round\n"
-    "richedit QvMsgBoxRichEdit 10 28 310 110\n"
-    "static QvMsgBoxStaticTime 10 116 80 134\n"
-    "button QvMsgBoxBtnOK 90 136 160 162 OK\n"
-    "button QvMsgBoxBtnClose 170 136 240 162 Close\n"
-    "button QvMsgBoxBtnCancel 250 136 310 162 Cancel\n";
 const char kMessage[] = "The table closes when the count reaches 0.";
 const char kCardList[] = "[3,1];[2,7];[4,9];[1,11];[3,12];[2,13]";
 constexpr int kCardSpacing = 34;
@@ -188,26 +182,10 @@ void CFinaleScene::Build(const std::string& assets, const std::string& output) {
   std::string items;
   for (int slot = 0; slot < 8; ++slot)
     if (slot != 5)
-      items += std::to_string(slot) + "," + assets + "\\" + kItems[slot % kItemCount].file + "," +
-               std::to_string(10 * (slot + 1)) + ";";
+      items += SlotGridItem(slot, assets + "\\" + kItems[slot % kItemCount].file, 10 * (slot + 1));
   m_grid = m_session.Create<ISlotGridControl>(ID_SLOT_GRID);
   set = m_host.NewControlProperties(kSlotGridBox);
-  if (set != nullptr) {
-    set->SetInt(PID_SLOTGRID_ROWS, 2);
-    set->SetInt(PID_SLOTGRID_COLUMNS, 4);
-    set->SetInt(PID_SLOTGRID_BORDER, 2);
-    set->SetInt(PID_SLOTGRID_HOVER_LIMIT, -1);
-    set->SetInt(PID_SLOTGRID_CELL_WIDTH, kSlotCell);
-    set->SetInt(PID_SLOTGRID_CELL_HEIGHT, kSlotCell);
-    set->SetString(PID_SLOTGRID_ITEMS, items.c_str());
-    set->SetInt(PID_SLOTGRID_LINE_WIDTH, 1);
-    set->SetInt(PID_SLOTGRID_HIGHLIGHT, 1);
-    set->SetUInt(PID_SLOTGRID_HIGHLIGHT_PARAM, REFHOST_DECORATION_BORDER);
-    set->SetInt(PID_DECORATION_SHOW, 1);
-    set->SetUInt(PID_DECORATION_PARAM, REFHOST_DECORATION_FILL);
-    set->SetUInt(REFHOST_PID_DECORATION_FILL_COLOR, 0xC8E2EC);
-    set->SetUInt(REFHOST_PID_GRID_LINE_COLOR, 0x7896AA);
-  }
+  if (set != nullptr) SetSlotGridLook(set, 2, 4, 2, kSlotCell, items);
   if (!m_host.Show(m_grid, set, "slot grid")) {
     m_error = m_host.Error();
     return;
@@ -244,7 +222,7 @@ void CFinaleScene::Build(const std::string& assets, const std::string& output) {
   }
 
   const std::string layout = output + "/finale-msgbox.layout";
-  std::ofstream(layout) << kLayout;
+  std::ofstream(layout) << kFinaleDialogLayout;
   m_box = m_session.Create<IMsgBox>(ID_MSGBOX);
   if (m_box == nullptr || m_setLayoutFile(kLayoutArgument, ToHostPath(layout).c_str()) == 0 ||
       m_box->Create(kLayoutArgument) == 0) {

@@ -7,12 +7,6 @@
 
 namespace {
 
-#if defined(_WIN32)
-const char kModuleFile[] = "ZelvoUI.dll";
-#else
-const char kModuleFile[] = "libZelvoUI.so";
-#endif
-
 std::string FolderOfProgram() {
   char path[MAX_PATH] = {};
   DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -25,7 +19,7 @@ std::string FolderOfProgram() {
 
 CHostSession::CHostSession(const std::string& configFolder) : m_programFolder(FolderOfProgram()) {
   const std::string factoryPath = m_programFolder + "\\ZelFact.dll";
-  const std::string modulePath = m_programFolder + "\\" + kModuleFile;
+  const std::string modulePath = m_programFolder + "\\" + kZelvoModuleFile;
   m_hFactory = LoadLibraryA(factoryPath.c_str());
   m_hModule = LoadLibraryA(modulePath.c_str());
   if (m_hFactory == nullptr || m_hModule == nullptr) {
@@ -87,7 +81,7 @@ refhost::SteeredClock* CHostSession::SteerClock(DWORD start, std::string* why) {
     *why = IsReady() ? "another clock steers the tick count" : m_error;
     return nullptr;
   }
-  for (const char* module : {kModuleFile, "ZelFact.dll"}) {
+  for (const char* module : {kZelvoModuleFile, "ZelFact.dll"}) {
     const refhost::ClockFollow follow = m_clock.Follow(module);
     if (follow != refhost::ClockFollow::kFollowing) {
       *why = std::string(module) + ": " + refhost::ToString(follow);

@@ -16,6 +16,13 @@
 #include "zelvo/component_cast.h"
 #include "zelvo/host/property_set.h"
 
+// The UI module's file name, beside the program.
+#if defined(_WIN32)
+inline constexpr char kZelvoModuleFile[] = "ZelvoUI.dll";
+#else
+inline constexpr char kZelvoModuleFile[] = "libZelvoUI.so";
+#endif
+
 class CHostSession {
  public:
   // configFolder (a native path) receives the Zelvo.ini the module reads.

@@ -1,5 +1,6 @@
 #include "slot_grid_scene.h"
 
+#include "control_looks.h"
 #include "item_art.h"
 #include "refhost/host_properties.h"
 #include "zelvo/component_ids.h"
@@ -48,27 +49,10 @@ void CSlotGridScene::Build(const std::string& assets) {
   world->WatchEventProperty(PID_SLOTGRID_EVENT_VALUE);
   std::string items;
   for (const SlotItem& entry : kSlotItems)
-    items += std::to_string(entry.slot) + "," + assets + "\\" + kItems[entry.item].file + "," +
-             std::to_string(entry.value) + ";";
+    items += SlotGridItem(entry.slot, assets + "\\" + kItems[entry.item].file, entry.value);
   m_grid = m_session.Create<ISlotGridControl>(ID_SLOT_GRID);
   IPropertySet* set = m_host.NewControlProperties(kGridBox);
-  if (set != nullptr) {
-    set->SetInt(PID_SLOTGRID_ROWS, kRows);
-    set->SetInt(PID_SLOTGRID_COLUMNS, kColumns);
-    set->SetInt(PID_SLOTGRID_BORDER, kBorder);
-    set->SetInt(PID_SLOTGRID_HOVER_LIMIT, -1);
-    set->SetInt(PID_SLOTGRID_CELL_WIDTH, kCell);
-    set->SetInt(PID_SLOTGRID_CELL_HEIGHT, kCell);
-    set->SetString(PID_SLOTGRID_ITEMS, items.c_str());
-    set->SetInt(PID_SLOTGRID_LINE_WIDTH, 1);
-    set->SetInt(PID_SLOTGRID_HIGHLIGHT, 1);
-    // An outline only, so the hovered item stays in view.
-    set->SetUInt(PID_SLOTGRID_HIGHLIGHT_PARAM, REFHOST_DECORATION_BORDER);
-    set->SetInt(PID_DECORATION_SHOW, 1);
-    set->SetUInt(PID_DECORATION_PARAM, REFHOST_DECORATION_FILL);
-    set->SetUInt(REFHOST_PID_DECORATION_FILL_COLOR, kCellColour);
-    set->SetUInt(REFHOST_PID_GRID_LINE_COLOR, kLineColour);
-  }
+  if (set != nullptr) SetSlotGridLook(set, kRows, kColumns, kBorder, kCell, items);
   if (!m_host.Show(m_grid, set, "slot grid")) m_error = m_host.Error();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control_looks.h"
 #include "demo_part.h"
 #include "host_session.h"
 #include "window_host.h"
@@ -29,8 +30,8 @@ class CSlotGridScene : public CDemoPart {
   static constexpr RECT kGridBox = {215, 110, 215 + kGridWidth, 110 + kGridHeight};
   // What the host draws: the background under the cells and the lines between
   // them, as COLORREFs.
-  static constexpr unsigned kCellColour = 0xC8E2EC;
-  static constexpr unsigned kLineColour = 0x7896AA;
+  static constexpr unsigned kCellColour = kSlotGridCellColour;
+  static constexpr unsigned kLineColour = kSlotGridLineColour;
 
   // Which item picture (demo/assets/item_art.h) and value each filled slot holds.
   struct SlotItem {

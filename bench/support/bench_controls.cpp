@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "control_looks.h"
 #include "host_paths.h"
 #include "refhost/host_properties.h"
 #include "zelvo/component_ids.h"
@@ -54,23 +55,9 @@ ISlotGridControl* ShowSlotGrid(CBenchWindow& window, const RECT& box, int rows, 
                                int cell) {
   std::string items;
   for (int slot = 0; slot < rows * columns; ++slot)
-    items += std::to_string(slot) + "," + Asset(kItemFiles[slot % 4]) + "," +
-             std::to_string(10 * (slot + 1)) + ";";
+    items += SlotGridItem(slot, Asset(kItemFiles[slot % 4]), 10 * (slot + 1));
   return window.Show<ISlotGridControl>(ID_SLOT_GRID, box, [&](IPropertySet* set) {
-    set->SetInt(PID_SLOTGRID_ROWS, rows);
-    set->SetInt(PID_SLOTGRID_COLUMNS, columns);
-    set->SetInt(PID_SLOTGRID_BORDER, 2);
-    set->SetInt(PID_SLOTGRID_HOVER_LIMIT, -1);
-    set->SetInt(PID_SLOTGRID_CELL_WIDTH, cell);
-    set->SetInt(PID_SLOTGRID_CELL_HEIGHT, cell);
-    set->SetString(PID_SLOTGRID_ITEMS, items.c_str());
-    set->SetInt(PID_SLOTGRID_LINE_WIDTH, 1);
-    set->SetInt(PID_SLOTGRID_HIGHLIGHT, 1);
-    set->SetUInt(PID_SLOTGRID_HIGHLIGHT_PARAM, REFHOST_DECORATION_BORDER);
-    set->SetInt(PID_DECORATION_SHOW, 1);
-    set->SetUInt(PID_DECORATION_PARAM, REFHOST_DECORATION_FILL);
-    set->SetUInt(REFHOST_PID_DECORATION_FILL_COLOR, 0xC8E2EC);
-    set->SetUInt(REFHOST_PID_GRID_LINE_COLOR, 0x7896AA);
+    SetSlotGridLook(set, rows, columns, 2, cell, items);
   });
 }
 

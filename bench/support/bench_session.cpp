@@ -6,12 +6,6 @@
 
 namespace {
 
-#if defined(_WIN32)
-const char kModuleFile[] = "ZelvoUI.dll";
-#else
-const char kModuleFile[] = "libZelvoUI.so";
-#endif
-
 std::string NewScratchFolder() {
   std::error_code error;
   const std::filesystem::path base = std::filesystem::temp_directory_path(error);
@@ -38,8 +32,8 @@ CBenchSession::CBenchSession(const std::string& scratch) : m_scratch(scratch), m
   if (!m_host.IsReady()) BenchFail(m_host.Error());
   m_assets = m_host.ProgramFolder() + "\\..\\assets";
   // Loaded already by the session: this only finds it and holds one more reference.
-  m_module = LoadLibraryA((m_host.ProgramFolder() + "\\" + kModuleFile).c_str());
-  if (m_module == nullptr) BenchFail(std::string("cannot find ") + kModuleFile);
+  m_module = LoadLibraryA((m_host.ProgramFolder() + "\\" + kZelvoModuleFile).c_str());
+  if (m_module == nullptr) BenchFail(std::string("cannot find ") + kZelvoModuleFile);
   m_create = GetZelvoExport<PFN_CreateComponent>(m_module, ZELVO_EXPORT_CREATE_COMPONENT);
   m_freeMap = GetZelvoExport<PFN_ZelvoDllFreeMap>(m_module, ZELVO_EXPORT_FREE_MAP);
   m_canUnload = GetZelvoExport<PFN_ZelvoDllCanUnloadNow>(m_module, ZELVO_EXPORT_CAN_UNLOAD_NOW);

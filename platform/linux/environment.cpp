@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ascii_case.h"
 #include "zwin/win32.h"
 
 extern char** environ;
@@ -11,16 +12,6 @@ extern char** environ;
 namespace {
 // getenv's result lives only until the next setenv; one lock keeps the copy whole.
 std::mutex g_environmentLock;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 // Windows names variables without regard to case. The exact spelling wins; of
 // several that differ only in case, the first in byte order, whatever the order of
@@ -33,7 +24,7 @@ const char* FindEntry(std::string_view name, std::string* spelling) {
     size_t equals = text.find('=');
     if (equals == std::string_view::npos) continue;
     std::string_view candidate = text.substr(0, equals);
-    if (!EqualNoCase(candidate, name)) continue;
+    if (!zwin::EqualNoCase(candidate, name)) continue;
     if (candidate == name) {
       bestName = candidate;
       best = *entry + equals + 1;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ascii_case.h"
 #include "name_lookup.h"
 #include "paths.h"
 #include "zwin/linux_ext.h"
@@ -90,14 +91,12 @@ std::optional<Module> FindModule(HMODULE handle) {
   return std::nullopt;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Case-insensitive, and '\' matches '/'.
 bool SamePathNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (zwin::IsPathSeparator(a[i]) && zwin::IsPathSeparator(b[i])) continue;
-    if (Lower(a[i]) != Lower(b[i])) return false;
+    if (zwin::AsciiLower(a[i]) != zwin::AsciiLower(b[i])) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ascii_case.h"
 #include "name_lookup.h"
 #include "paths.h"
 #include "zwin/win32.h"
@@ -35,16 +36,6 @@ std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); 
 // Lines are split by their length, but names and values are C strings from there on,
 // as Windows keeps them: each ends at its first NUL.
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
 
 std::optional<std::string> ReadWholeFile(const std::string& linuxPath) {
   int fd;
@@ -105,12 +96,12 @@ Lookup FindValue(std::string_view content, std::string_view section, std::string
         where = kAfter;
         return false;
       }
-      if (EqualNoCase(UpToNul(Trim(line.substr(1, close - 1))), section)) where = kInside;
+      if (zwin::EqualNoCase(UpToNul(Trim(line.substr(1, close - 1))), section)) where = kInside;
       return true;
     }
     if (where != kInside) return true;
     size_t equals = line.find('=');
-    if (!EqualNoCase(UpToNul(TrimEnd(line.substr(0, equals))), key)) return true;
+    if (!zwin::EqualNoCase(UpToNul(TrimEnd(line.substr(0, equals))), key)) return true;
     if (equals == std::string_view::npos) {
       result = Lookup::kNoValue;
     } else {

@@ -1,9 +1,8 @@
 #include "sweep_host.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "msgbox_layout.h"
 #include "png_strip.h"
+#include "unreadable_profile.h"
 
 namespace zelvo_faults {
 
@@ -26,22 +25,9 @@ DWORD WINAPI ProfileReadPoint(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
   if (FaultPoint(REFHOST_FAULT_FILE_READ) == 0)
     return reinterpret_cast<ReadFn>(reinterpret_cast<void (*)()>(g_originalProfileRead))(
         section, key, defaultValue, buffer, size, fileName);
-  if (buffer == nullptr || size == 0) return 0;
-  const char* text = defaultValue != nullptr ? defaultValue : "";
-  const size_t length = std::min<size_t>(std::strlen(text), size - 1);
-  std::memcpy(buffer, text, length);
-  buffer[length] = '\0';
-  return static_cast<DWORD>(length);
+  return AnswerUnreadableProfile(defaultValue, buffer, size);
 }
 #endif
-
-const char kLayout[] =
-    "dialog 320 170 Message\n"
-    "richedit QvMsgBoxRichEdit 10 28 310 110\n"
-    "static QvMsgBoxStaticTime 10 116 80 134\n"
-    "button QvMsgBoxBtnOK 90 136 160 162 OK\n"
-    "button QvMsgBoxBtnClose 170 136 240 162 Close\n"
-    "button QvMsgBoxBtnCancel 250 136 310 162 Cancel\n";
 
 template <class Fn>
 bool Find(HMODULE module, const char* name, Fn* out) {
@@ -86,7 +72,7 @@ std::string SweepHost::Start() {
   WriteStripPng(m_folder, "item.png", 1, 16, 16, &SolidFramePixel);
   WriteStripPng(m_folder, "bar.png", 1, 60, 8, &SolidFramePixel);
   WriteStripPng(m_folder, "barback.png", 1, 60, 8, &SolidFramePixel);
-  m_folder.WriteFile("dialog.layout", kLayout);
+  m_folder.WriteFile("dialog.layout", zelvo_test::kMsgBoxLayout);
   if (m_setLayout(kDialogArgument, m_folder.PathOf("dialog.layout").c_str()) == 0)
     return "the factory refused the dialog layout";
 

@@ -17,19 +17,13 @@
 #include "msgbox/msgbox.h"
 #include "refhost/msgbox_window.h"
 #include "refhost/recording_listener.h"
+#include "msgbox_layout.h"
 #include "refhost_session.h"
 #include "test_clock.h"
 #include "test_folder.h"
 
 namespace zelvo_test {
 
-inline const char kMsgBoxLayout[] =
-    "dialog 320 170 Message\n"
-    "richedit QvMsgBoxRichEdit 10 28 310 110\n"
-    "static QvMsgBoxStaticTime 10 116 80 134\n"
-    "button QvMsgBoxBtnOK 90 136 160 162 OK\n"
-    "button QvMsgBoxBtnClose 170 136 240 162 Close\n"
-    "button QvMsgBoxBtnCancel 250 136 310 162 Cancel\n";
 constexpr int kLayoutArgument = 7;
 constexpr DWORD kStart = 10000;
 

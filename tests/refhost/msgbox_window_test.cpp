@@ -9,6 +9,7 @@
 
 #include "debug_capture.h"
 #include "loaded_module.h"
+#include "msgbox_layout.h"
 #include "refhost/msgbox_window.h"
 #include "test_clock.h"
 #include "test_folder.h"
@@ -16,14 +17,6 @@
 
 namespace zelvo_test {
 namespace {
-
-const char kLayout[] =
-    "dialog 320 170 Message\n"
-    "richedit QvMsgBoxRichEdit 10 28 310 110\n"
-    "static QvMsgBoxStaticTime 10 116 80 134\n"
-    "button QvMsgBoxBtnOK 90 136 160 162 OK\n"
-    "button QvMsgBoxBtnClose 170 136 240 162 Close\n"
-    "button QvMsgBoxBtnCancel 250 136 310 162 Cancel\n";
 
 constexpr int kArgument = 7;
 
@@ -78,7 +71,7 @@ class MsgBoxWindowTest : public ::testing::Test {
     liveCount = GetProcAs<PFN_RefHostLiveCount>(h, "RefHostLiveCount");
     createSurface = GetProcAs<PFN_RefHostCreateSurface>(h, "RefHostCreateSurface");
     ASSERT_TRUE(create && setFile && windowCount && getWindow && liveCount && createSurface);
-    folder.WriteFile("box.layout", kLayout);
+    folder.WriteFile("box.layout", kMsgBoxLayout);
     ASSERT_EQ(setFile(kArgument, folder.PathOf("box.layout").c_str()), 1);
     window = NewWindow();
     ASSERT_NE(window, nullptr);

@@ -64,24 +64,9 @@ int CountOwnAllocations(Fn&& fn) {
 // Runs run() once to count its own allocations, then again for each of them
 // failing, once and from there on; after every run check(n, persistent) looks
 // at what it left (n 0: the clean run). Answers how many allocations the clean
-// run made, so that a test can insist there were some.
-template <class Run, class Check>
-int ForEachFailedOwnAllocation(Run&& run, Check&& check) {
-  const int count = CountOwnAllocations(run);
-  check(0, false);
-  for (int n = 1; n <= count; ++n)
-    for (bool persistent : {false, true}) {
-      StartCountingAllocations(AllocationOrigin::kThisProgram);
-      FailCountedAllocation(n, persistent);
-      run();
-      StopCountingAllocations();
-      check(n, persistent);
-    }
-  return count;
-}
-
-// The same with prepare() before each run, neither counted nor failed: for a
-// run that needs fresh state made each time (a control not yet attached).
+// run made, so that a test can insist there were some. prepare(), before each
+// run, is neither counted nor failed: for a run that needs fresh state made
+// each time (a control not yet attached).
 template <class Prepare, class Run, class Check>
 int ForEachFailedOwnAllocation(Prepare&& prepare, Run&& run, Check&& check) {
   prepare();
@@ -97,6 +82,11 @@ int ForEachFailedOwnAllocation(Prepare&& prepare, Run&& run, Check&& check) {
       check(n, persistent);
     }
   return count;
+}
+
+template <class Run, class Check>
+int ForEachFailedOwnAllocation(Run&& run, Check&& check) {
+  return ForEachFailedOwnAllocation([] {}, run, check);
 }
 
 // 1 where the counter sees the program's own allocations: each counting test

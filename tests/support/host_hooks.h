@@ -11,6 +11,7 @@
 #include "element_owner_base.h"
 #include "forwarding_element_host.h"
 #include "refhost/render_surface.h"
+#include "refhost/reserved_surface_slots.h"
 #include "zelvo/control_base.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_tree.h"
@@ -111,27 +112,16 @@ class CHookedOwner final : public ElementOwnerBase {
 
 // A surface whose update region is one rectangle over the whole of the
 // surface behind it; drawing goes on to that surface.
-class CHookedSurface final : public IDrawSurface, public IUpdateRegion {
+class CHookedSurface final : public TReservedSurfaceSlots<IDrawSurface>, public IUpdateRegion {
  public:
   explicit CHookedSurface(IRefHostSurface* inner) : m_pInner(inner) {}
 
-  void ReservedDrawSurface0() override {}
-  void ReservedDrawSurface1() override {}
-  void ReservedDrawSurface2() override {}
-  void ReservedDrawSurface3() override {}
-  void ReservedDrawSurface4() override {}
-  void ReservedDrawSurface5() override {}
   int FillRect(const RECT* rect, unsigned colour, unsigned char alpha) override {
     return m_pInner->FillRect(rect, colour, alpha);
   }
-  void ReservedDrawSurface7() override {}
   int FrameRect(const RECT* rect, unsigned colour, const RECT* clip) override {
     return m_pInner->FrameRect(rect, colour, clip);
   }
-  void ReservedDrawSurface9() override {}
-  void ReservedDrawSurface10() override {}
-  void ReservedDrawSurface11() override {}
-  void ReservedDrawSurface12() override {}
   IUpdateRegion* GetUpdateRegion() override { return this; }
 
   void ReservedUpdateRegion0() override {}

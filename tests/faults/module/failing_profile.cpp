@@ -5,10 +5,8 @@
 #if !defined(_WIN32)
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "failing_new.h"
+#include "unreadable_profile.h"
 #include "zwin/win32.h"
 
 bool FaultHookFails(int kind);
@@ -20,11 +18,6 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
       reinterpret_cast<ReadFn>(dlsym(RTLD_DEFAULT, "GetPrivateProfileStringA"));
   if (!FaultHookFails(ZELVO_FAULT_PROFILE_READ) && platform != nullptr)
     return platform(section, key, defaultValue, buffer, size, fileName);
-  if (buffer == nullptr || size == 0) return 0;
-  const char* text = defaultValue != nullptr ? defaultValue : "";
-  const size_t length = std::min<size_t>(std::strlen(text), size - 1);
-  std::memcpy(buffer, text, length);
-  buffer[length] = '\0';
-  return static_cast<DWORD>(length);
+  return zelvo_faults::AnswerUnreadableProfile(defaultValue, buffer, size);
 }
 #endif

@@ -64,6 +64,13 @@ function(zelvo_test_command out target)
   endif()
 endfunction()
 
+# GoogleMock and the standard library cost most of each test file's compile;
+# every test program compiles them once instead.
+function(zelvo_test_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array>
+                            <cstdint> <cstring> <functional> <map> <memory> <string> <vector>)
+endfunction()
+
 # A GoogleTest program registered as one ctest test: a Wine start per test case
 # would cost seconds each. Results go to test-results/<name>.xml for the summary.
 #   zelvo_test(<name> SOURCES ... [LIBS ...])
@@ -72,6 +79,7 @@ function(zelvo_test name)
   add_executable(${name} ${ARG_SOURCES})
   zelvo_code(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock_main)
+  zelvo_test_precompiled_headers(${name})
   if(WIN32)
     target_link_options(${name} PRIVATE -static)
   else()

@@ -149,7 +149,9 @@ class ModuleCases {
   Spelling DrawnName(bool inMods) {
     static const char* const kEndings[] = {"", ".dll", ".DLL", ".", ".dll.", ".dll ", ".dll. ",
                                            " ", ". ", ".dl", ".dlL", ".dll..", " .dll"};
-    std::string name = VaryCase(m_rng, "ProbeMod") + VaryCase(m_rng, m_rng.Pick(kEndings));
+    // One draw per statement: the operands of + may be evaluated in any order.
+    const std::string ending = VaryCase(m_rng, m_rng.Pick(kEndings));
+    std::string name = VaryCase(m_rng, "ProbeMod") + ending;
     const std::string mods = VaryCase(m_rng, "Mods");
     switch (inMods ? 4 + m_rng.Below(4) : m_rng.Below(8)) {
       case 0: return {name, name};

@@ -82,7 +82,11 @@ std::string KeyName(CaseRng& rng) {
 
 std::string Header(CaseRng& rng) {
   std::string name = rng.OneIn(20) ? std::string() : VaryCase(rng, rng.Pick(kSections));
-  std::string line = Blanks(rng) + "[" + Blanks(rng) + name + Blanks(rng);
+  // Here and below, one draw per statement, last piece first: the operands of +
+  // may be evaluated in any order, and each compiler would draw other cases.
+  const std::string afterName = Blanks(rng);
+  const std::string afterOpen = Blanks(rng);
+  std::string line = Blanks(rng) + "[" + afterOpen + name + afterName;
   switch (rng.Below(10)) {
     case 0: return line;  // no closing bracket
     case 1: return line + "] junk";
@@ -113,10 +117,21 @@ std::string Line(CaseRng& rng, std::string& section, std::vector<Entry>& entries
   if (kind < 83) {
     std::string key = KeyName(rng);
     entries.push_back(Entry{section, key});
-    if (kind >= 75) return Blanks(rng) + key + Blanks(rng);
-    return Blanks(rng) + key + Blanks(rng) + "=" + Blanks(rng) + Value(rng) + Blanks(rng);
+    if (kind >= 75) {
+      const std::string after = Blanks(rng);
+      return Blanks(rng) + key + after;
+    }
+    const std::string tail = Blanks(rng);
+    const std::string value = Value(rng);
+    const std::string beforeValue = Blanks(rng);
+    const std::string beforeEquals = Blanks(rng);
+    return Blanks(rng) + key + beforeEquals + "=" + beforeValue + value + tail;
   }
-  if (kind < 90) return (rng.OneIn(2) ? ";" : "#") + KeyName(rng) + "=" + Value(rng);
+  if (kind < 90) {
+    const std::string value = Value(rng);
+    const std::string commented = KeyName(rng);
+    return (rng.OneIn(2) ? ";" : "#") + commented + "=" + value;
+  }
   if (kind < 97) return Blanks(rng);
   return "\0\0junk\0"s;
 }
@@ -204,8 +219,14 @@ void RunProfileCases(uint64_t seed, int files, Results& results) {
       }
       section = VaryCase(rng, section);
       key = VaryCase(rng, key);
-      if (rng.OneIn(6)) section = Blanks(rng) + section + Blanks(rng);
-      if (rng.OneIn(6)) key = Blanks(rng) + key + Blanks(rng);
+      if (rng.OneIn(6)) {
+        const std::string after = Blanks(rng);
+        section = Blanks(rng) + section + after;
+      }
+      if (rng.OneIn(6)) {
+        const std::string after = Blanks(rng);
+        key = Blanks(rng) + key + after;
+      }
       const char* defaultValue = rng.OneIn(12) ? longDefault.c_str() : rng.Pick(kDefaults);
       DWORD size = rng.OneIn(4) ? 1 + rng.Below(700) : rng.Pick(kSizes);
       std::string spelling = FileSpelling(rng, file);

@@ -64,14 +64,29 @@ function(zelvo_test_command out target)
   endif()
 endfunction()
 
+# GoogleMock and the standard library, parsed once per program instead of once
+# per file; it pays where a program compiles many files on their own.
+function(zelvo_test_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <algorithm> <array>
+                            <cstdint> <cstring> <functional> <map> <memory> <string> <vector>)
+endfunction()
+
 # A GoogleTest program registered as one ctest test: a Wine start per test case
 # would cost seconds each. Results go to test-results/<name>.xml for the summary.
-#   zelvo_test(<name> SOURCES ... [LIBS ...])
+# Its files are compiled a few at a time as one unit, which emits the GoogleTest
+# and standard library code they share once instead of once per file, so their
+# file-local names must differ; SEPARATE compiles each file on its own.
+#   zelvo_test(<name> SOURCES ... [LIBS ...] [SEPARATE])
 function(zelvo_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   zelvo_code(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock_main)
+  if(ARG_SEPARATE)
+    zelvo_test_precompiled_headers(${name})
+  else()
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(WIN32)
     target_link_options(${name} PRIVATE -static)
   else()

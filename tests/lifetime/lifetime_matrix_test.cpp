@@ -118,6 +118,11 @@ struct MatrixCase {
   }
 };
 
+// GoogleTest would otherwise print a case as its bytes, padding included.
+void PrintTo(const MatrixCase& c, std::ostream* out) {
+  *out << c.callback.id << " " << c.callback.name << " " << c.action.name;
+}
+
 std::vector<MatrixCase> AllCases() {
   std::vector<MatrixCase> cases;
   for (const CallbackEntry& callback : kCallbacks)

@@ -3,6 +3,7 @@
 // world's window (click and band toggling through the capture), what reaches the
 // screen, and what it gives back.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -495,6 +496,63 @@ TEST_F(CardHandControlTest, WithoutAHandTheControlStillWorksAndDrawsNothing) {
   SurfacePtr surface = NewSurface(100, 50);
   control->Draw(reinterpret_cast<IDrawSurface*>(surface.get()), 0, 0);
   EXPECT_EQ(surface->GetOpCount(), 0);
+}
+
+TEST_F(CardHandControlWindowTest, NewFacesReachTheHandAndSizeIt) {
+  ICardHandControl* control = ShownControl();
+  ASSERT_NE(control, nullptr);
+  IVisualElement* hand = Object(control).GetHandView();
+  ASSERT_EQ(hand->GetWidth(), 50);
+  const std::string larger = WriteStripPng(m_folder, "large@55.png", 55, 30, 40, &SolidFramePixel);
+  CardHandOf(control)->SetImages(larger.c_str(), nullptr);
+  EXPECT_EQ(hand->GetWidth(), 60) << "30 + 2 * 15";
+  EXPECT_EQ(hand->GetHeight(), 55) << "40 + 15";
+}
+
+// Every card operation of a control whose hand could not be had answers 0 and
+// touches neither the caller's buffer nor the screen.
+TEST_F(CardHandControlWindowTest, WithoutAHandEveryCardOperationAnswersNothing) {
+  m_client->FailComponent(ID_CARD_HAND, 1);
+  ICardHandControl* control = ShownControl();
+  m_client->FailComponent(ID_CARD_HAND, 0);
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(Object(control).GetHandView(), nullptr);
+  ICardHand* cards = CardHandOf(control);
+  Card out[2] = {{7, 7}, {7, 7}};
+  const Card two[] = {{3, 1}, {3, 2}};
+  struct Case {
+    const char* name;
+    std::function<int()> call;
+  };
+  const Case cases[] = {
+      {"SetImages", [&] { return cards->SetImages("a.png", "b.png"), 0; }},
+      {"SetRaise", [&] { return cards->SetRaise(5), 0; }},
+      {"SetSpacing", [&] { return cards->SetSpacing(30), 0; }},
+      {"SetHorizontal", [&] { return cards->SetHorizontal(1), 0; }},
+      {"GetHorizontal", [&] { return cards->GetHorizontal(); }},
+      {"SetForwardOrder", [&] { return cards->SetForwardOrder(1), 0; }},
+      {"GetForwardOrder", [&] { return cards->GetForwardOrder(); }},
+      {"SetCards", [&] { return cards->SetCards(two, 2), 0; }},
+      {"RemoveCardAt", [&] { return cards->RemoveCardAt(1); }},
+      {"RemoveCard", [&] { return cards->RemoveCard(PackCard(kC1)); }},
+      {"ToggleSelectAt", [&] { return cards->ToggleSelectAt(1); }},
+      {"ToggleSelect", [&] { return cards->ToggleSelect(PackCard(kC1)); }},
+      {"RemoveSelected", [&] { return cards->RemoveSelected(), 0; }},
+      {"ClearCards", [&] { return cards->ClearCards(), 0; }},
+      {"GetSelectedCards", [&] { return cards->GetSelectedCards(out, 2); }},
+      {"GetCards", [&] { return cards->GetCards(out, 2); }},
+      {"SetGap", [&] { return cards->SetGap(1, 40), 0; }},
+      {"RemoveGap", [&] { return cards->RemoveGap(1), 0; }},
+      {"ClearSelection", [&] { return cards->ClearSelection(), 0; }},
+  };
+  const int flushes = world->GetFlushCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.call(), 0);
+    EXPECT_EQ(world->GetFlushCount(), flushes) << "nothing to repaint";
+    EXPECT_EQ(out[0], (Card{7, 7}));
+    EXPECT_EQ(out[1], (Card{7, 7}));
+  }
 }
 
 // A card operation repaints the hand before and after the change; the host

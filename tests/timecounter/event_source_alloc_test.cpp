@@ -52,5 +52,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(1, static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace),
                       static_cast<int>(zelvo_detail::CListenerSnapshot::kInPlace) + 1, 10000));
 
+// Without the block for its snapshot a notification reaches nobody and says
+// so, rather than reading past the few it can hold in place.
+TEST(NotificationOutOfMemory, ReachesNoListenerAndSaysHowManyWentUnheard) {
+  const size_t count = zelvo_detail::CListenerSnapshot::kInPlace + 1;
+  std::vector<std::string> journal;
+  auto* probe = new CListenerProbe(&journal);
+  std::vector<CountingListener> listeners(count);
+  for (CountingListener& listener : listeners) probe->Advise(AsEventListener(&listener), 1);
+
+  DebugCapture capture;
+  StartCountingAllocations(AllocationOrigin::kAnywhere);
+  FailCountedAllocation(1);
+  const int called = probe->Notify(2, 1);
+  const int failed = FailedAllocationCount();
+  StopCountingAllocations();
+
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(called, 0);
+  int heard = 0;
+  for (const CountingListener& listener : listeners)
+    heard += listener.calls[0] + listener.calls[1] + listener.calls[2];
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(capture.Text(), "Zelvo[Error]: No memory to notify 17 listeners\n");
+  EXPECT_EQ(probe->Notify(2, 1), static_cast<int>(count))
+      << "the next one, with memory, reaches all";
+  probe->Release(0);
+}
+
 }  // namespace
 }  // namespace zelvo_test

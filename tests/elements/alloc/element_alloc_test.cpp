@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "elements/card_marks.h"
+#include "elements/cell_list.h"
 #include "frame/exports.h"
 #include "frame/live_component_table.h"
 #include "png_strip.h"
@@ -251,6 +254,45 @@ TEST_F(ElementAllocationTest, SlotsAnswerTheirFailureValueWhenMemoryRunsOut) {
         });
     EXPECT_GT(allocations, 0) << c.name << " allocated nothing to fail";
   }
+}
+
+// A list the parsers cannot hold fails whole, as std::bad_alloc for the slot
+// around them to answer: never a shorter list, and the marks shown so far stay.
+TEST(ListParserAllocationTest, AListThatCannotBeHeldFailsWholeAndKeepsTheOldMarks) {
+  ASSERT_EQ(CountOneOwnAllocation(), 1);
+  const char* const cells = "0,1;1,2;2,3;3,4;4,5";
+  bool threw = false;
+  const int cellAllocations = ForEachFailedOwnAllocation(
+      [&] {
+        threw = false;
+        try {
+          EXPECT_EQ(ParseCellList(cells).size(), 5u);
+        } catch (const std::bad_alloc&) {
+          threw = true;
+        }
+      },
+      [&](int n, bool) { EXPECT_EQ(threw, n != 0) << "failing allocation " << n; });
+  EXPECT_GT(cellAllocations, 0);
+
+  const Card kept{2, 7}, added{1, 5};
+  const int markAllocations =
+      ForEachFailedOwnAllocation([&] { ReplaceMarkedCards("[2,7]"); },
+                                 [&] {
+                                   threw = false;
+                                   try {
+                                     ReplaceMarkedCards("[1,1];[1,2];[1,3];[1,4];[1,5]");
+                                   } catch (const std::bad_alloc&) {
+                                     threw = true;
+                                   }
+                                 },
+                                 [&](int n, bool persistent) {
+                                   SCOPED_TRACE(std::to_string(n) + (persistent ? " on" : " once"));
+                                   EXPECT_EQ(threw, n != 0);
+                                   EXPECT_EQ(IsMarkedCard(added), !threw);
+                                   EXPECT_EQ(IsMarkedCard(kept), threw);
+                                 });
+  EXPECT_GT(markAllocations, 0);
+  ReplaceMarkedCards(nullptr);
 }
 
 }  // namespace

@@ -82,5 +82,24 @@ INSTANTIATE_TEST_SUITE_P(Elements, CreateReleaseAllocationTest,
                            return "Component" + std::to_string(info.param);
                          });
 
+// A part that tracks itself learns that the entry could not be had, and the
+// table is left as it was.
+TEST(LiveTableAllocationTest, TrackingWithoutMemoryAnswersFalseAndAddsNothing) {
+  ASSERT_EQ(CountOneOwnAllocation(), 1);
+  int anchor = 0;
+  IComponent* untracked = reinterpret_cast<IComponent*>(&anchor);
+  const size_t before = LiveComponentCount();
+  bool tracked = false;
+  const int count =
+      ForEachFailedOwnAllocation([&] { tracked = InsertLiveComponent(untracked, ID_CARD_HAND, 0); },
+                                 [&](int n, bool) {
+                                   EXPECT_EQ(tracked, n == 0) << "failing allocation " << n;
+                                   EXPECT_EQ(LiveComponentCount(), before + (tracked ? 1 : 0));
+                                   if (tracked) RemoveLiveComponent(untracked, 0);
+                                 });
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(LiveComponentCount(), before);
+}
+
 }  // namespace
 }  // namespace zelvo_test

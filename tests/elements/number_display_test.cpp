@@ -116,7 +116,7 @@ TEST(NumberDisplaySlots, INumberDisplay) {
 
 // ---- Values -----------------------------------------------------------------
 
-struct ValueCase {
+struct NumberCase {
   const char* name;
   int frames;  // of the image
   int value;
@@ -126,13 +126,13 @@ struct ValueCase {
   int width;
   std::vector<std::pair<int, int>> framesFromTheLeft;  // frame, offset in the element
 };
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberDisplayValueTest : public NumberDisplayTest,
-                               public ::testing::WithParamInterface<ValueCase> {};
+                               public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberDisplayValueTest, SizesItselfAndDrawsRightToLeft) {
-  const ValueCase& c = GetParam();
+  const NumberCase& c = GetParam();
   Apply(m_display, {Image(c.frames), c.value, c.digits, c.spacing, c.leadingZeros});
   EXPECT_EQ(m_display->GetWidth(), c.width);
   EXPECT_EQ(m_display->GetHeight(), kFrameHeight);
@@ -147,8 +147,8 @@ TEST_P(NumberDisplayValueTest, SizesItselfAndDrawsRightToLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberDisplayValueTest,
     ::testing::Values(
-        ValueCase{"Digits", 10, 305, kAutomatic, 0, 2, 34, {{3, 0}, {0, 12}, {5, 24}}},
-        ValueCase{"DigitsWithLeadingZeros",
+        NumberCase{"Digits", 10, 305, kAutomatic, 0, 2, 34, {{3, 0}, {0, 12}, {5, 24}}},
+        NumberCase{"DigitsWithLeadingZeros",
                   10,
                   305,
                   5,
@@ -156,12 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   58,
                   {{0, 0}, {0, 12}, {3, 24}, {0, 36}, {5, 48}}},
-        ValueCase{"DigitsWithoutLeadingZeros", 10, 305, 5, 0, 2, 58, {{3, 24}, {0, 36}, {5, 48}}},
-        ValueCase{"ZeroIsOneFrameWhateverThePositions", 10, 0, 3, 1, 2, 34, {{0, 24}}},
-        ValueCase{"TooManyDigitsShowTheLowest", 10, 987, 2, 0, 0, 20, {{8, 0}, {7, 10}}},
-        ValueCase{"NegativeDigitsAreNotDrawn", 10, -42, kAutomatic, 0, 0, 20, {}},
-        ValueCase{"NegativeWithZerosShowsOnlyTheZeros", 10, -5, 3, 1, 0, 30, {{0, 0}, {0, 10}}},
-        ValueCase{"LargestInt",
+        NumberCase{"DigitsWithoutLeadingZeros", 10, 305, 5, 0, 2, 58, {{3, 24}, {0, 36}, {5, 48}}},
+        NumberCase{"ZeroIsOneFrameWhateverThePositions", 10, 0, 3, 1, 2, 34, {{0, 24}}},
+        NumberCase{"TooManyDigitsShowTheLowest", 10, 987, 2, 0, 0, 20, {{8, 0}, {7, 10}}},
+        NumberCase{"NegativeDigitsAreNotDrawn", 10, -42, kAutomatic, 0, 0, 20, {}},
+        NumberCase{"NegativeWithZerosShowsOnlyTheZeros", 10, -5, 3, 1, 0, 30, {{0, 0}, {0, 10}}},
+        NumberCase{"LargestInt",
                   10,
                   INT_MAX,
                   kAutomatic,
@@ -178,12 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {6, 70},
                    {4, 80},
                    {7, 90}}},
-        ValueCase{
+        NumberCase{
             "NegativeSpacing", 10, 305, kAutomatic, 0, 0xFFFFFFFE, 26, {{3, 0}, {0, 8}, {5, 16}}},
-        ValueCase{"NoPositions", 10, 5, 0, 1, 2, -2, {}},
+        NumberCase{"NoPositions", 10, 5, 0, 1, 2, -2, {}},
         // An explicit negative count draws no digit yet still enters the width.
-        ValueCase{"NegativePositionsGiveANegativeWidth", 10, 5, 0xFFFFFFFB, 1, 2, -62, {}},
-        ValueCase{"ZeroWithNegativePositionsSitsLeftOfTheElement",
+        NumberCase{"NegativePositionsGiveANegativeWidth", 10, 5, 0xFFFFFFFB, 1, 2, -62, {}},
+        NumberCase{"ZeroWithNegativePositionsSitsLeftOfTheElement",
                   10,
                   0,
                   0xFFFFFFFE,
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   -26,
                   {{0, -36}}},
-        ValueCase{"SignedZeroWithNegativePositions", 22, 0, 0xFFFFFFFD, 0, 0, -30, {{1, -40}}},
-        ValueCase{"SignedNegativePositionsDrawNoSign", 22, -7, 0xFFFFFFFD, 1, 0, -20, {}},
-        ValueCase{"SignedNegative", 22, -42, kAutomatic, 0, 2, 34, {{11, 0}, {16, 12}, {14, 24}}},
-        ValueCase{"SignedWithLeadingZeros",
+        NumberCase{"SignedZeroWithNegativePositions", 22, 0, 0xFFFFFFFD, 0, 0, -30, {{1, -40}}},
+        NumberCase{"SignedNegativePositionsDrawNoSign", 22, -7, 0xFFFFFFFD, 1, 0, -20, {}},
+        NumberCase{"SignedNegative", 22, -42, kAutomatic, 0, 2, 34, {{11, 0}, {16, 12}, {14, 24}}},
+        NumberCase{"SignedWithLeadingZeros",
                   22,
                   42,
                   4,
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   58,
                   {{0, 0}, {1, 12}, {1, 24}, {5, 36}, {3, 48}}},
-        ValueCase{"SignedWithoutLeadingZeros", 22, 42, 4, 0, 2, 58, {{0, 24}, {5, 36}, {3, 48}}},
-        ValueCase{"SignedZero", 22, 0, kAutomatic, 0, 2, 10, {{1, 0}}},
-        ValueCase{"SignedZeroTakesNoSignPosition", 22, 0, 4, 1, 0, 40, {{1, 30}}},
-        ValueCase{"SignedPositionsRunOutBeforeTheSign",
+        NumberCase{"SignedWithoutLeadingZeros", 22, 42, 4, 0, 2, 58, {{0, 24}, {5, 36}, {3, 48}}},
+        NumberCase{"SignedZero", 22, 0, kAutomatic, 0, 2, 10, {{1, 0}}},
+        NumberCase{"SignedZeroTakesNoSignPosition", 22, 0, 4, 1, 0, 40, {{1, 30}}},
+        NumberCase{"SignedPositionsRunOutBeforeTheSign",
                   22,
                   1234,
                   2,
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   30,
                   {{3, 0}, {4, 10}, {5, 20}}},
-        ValueCase{"SignedSmallestInt",
+        NumberCase{"SignedSmallestInt",
                   22,
                   INT_MIN,
                   kAutomatic,

@@ -18,10 +18,10 @@ namespace zelvo_test {
 namespace {
 
 constexpr unsigned kTable = 0xFF204020u;  // opaque dark green, 0xAABBGGRR
-constexpr int kCardWidth = 20;
-constexpr int kCardHeight = 30;
+constexpr int kSceneCardWidth = 20;
+constexpr int kSceneCardHeight = 30;
 constexpr int kSpacing = 15;
-constexpr int kRaise = 10;
+constexpr int kSceneRaise = 10;
 constexpr POINT kHandAt = {10, 10};
 constexpr POINT kCounterAt = {200, 10};
 constexpr POINT kGridAt = {10, 100};
@@ -79,9 +79,9 @@ TEST_F(PixelSceneTest, CardsShowWhereTheLayoutPutsThemRaisedAndTinted) {
   m_handView = Create<ICardHandView>(ID_CARD_HAND);
   ASSERT_NE(m_handView, nullptr);
   auto* hand = reinterpret_cast<ICardHand*>(reinterpret_cast<void**>(m_handView) + 1);
-  hand->SetImages(Strip("faces", 55, kCardWidth, kCardHeight).c_str(), nullptr);
+  hand->SetImages(Strip("faces", 55, kSceneCardWidth, kSceneCardHeight).c_str(), nullptr);
   hand->SetSpacing(kSpacing);
-  hand->SetRaise(kRaise);
+  hand->SetRaise(kSceneRaise);
   hand->AddCard(PackCard({1, 1}));   // frame 0
   hand->AddCard(PackCard({2, 5}));   // frame 17
   hand->AddCard(PackCard({4, 13}));  // frame 51
@@ -95,14 +95,14 @@ TEST_F(PixelSceneTest, CardsShowWhereTheLayoutPutsThemRaisedAndTinted) {
   ASSERT_EQ(m_handView->DrawClipped(m_surface.get(), kHandAt.x, kHandAt.y, &all), 1);
 
   const int x1 = kHandAt.x, x2 = x1 + kSpacing, x3 = x2 + kSpacing;
-  const int low = kHandAt.y + kRaise;
+  const int low = kHandAt.y + kSceneRaise;
   EXPECT_EQ(At(x1 + 2, low + 5), SolidFrameColour(0)) << "the first card, where it is not covered";
   EXPECT_EQ(At(x1 + 2, low - 2), kTable) << "unselected cards sit lower";
   EXPECT_EQ(At(x2 + 2, kHandAt.y + 2), SolidFrameColour(17)) << "the selected card sticks out";
   EXPECT_EQ(At(x2 + 2, low + 5), SolidFrameColour(17)) << "and covers the card before it";
   EXPECT_TRUE(PixelNear(At(x3 + 10, low + 20), Tinted(SolidFrameColour(51), 0x0000FF, 64)))
       << "the marked card is tinted";
-  EXPECT_EQ(At(x3 + kCardWidth + 1, low + 20), kTable) << "nothing past the last card";
+  EXPECT_EQ(At(x3 + kSceneCardWidth + 1, low + 20), kTable) << "nothing past the last card";
 }
 
 TEST_F(PixelSceneTest, DigitsAndCellColoursAppearInTheirPlaces) {

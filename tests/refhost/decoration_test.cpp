@@ -16,11 +16,11 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kDecorationBlack{0, 0, 0, 255};
 constexpr Rgba kGrey{192, 192, 192, 255};
 constexpr Rgba kHalfRed{255, 127, 127, 255};
 constexpr Rgba kHalfBlue{127, 127, 255, 255};
-const Legend kLegend = {{kWhite, '.'}, {kBlack, '#'},   {kGrey, 'g'},    {kRed, 'R'},
+const Legend kLegend = {{kWhite, '.'}, {kDecorationBlack, '#'},   {kGrey, 'g'},    {kRed, 'R'},
                         {kBlue, 'B'},  {kHalfRed, 'r'}, {kHalfBlue, 'b'}};
 
 class DecorationTest : public FactoryDrawableTest {

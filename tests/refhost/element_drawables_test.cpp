@@ -20,8 +20,8 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kHalfRed{255, 127, 127, 255};  // alpha-128 red over white
-const Legend kLegend = {{kWhite, '.'}, {kRed, 'R'}, {kHalfRed, 'r'}};
+constexpr Rgba kDrawableHalfRed{255, 127, 127, 255};  // alpha-128 red over white
+const Legend kDrawableLegend = {{kWhite, '.'}, {kRed, 'R'}, {kDrawableHalfRed, 'r'}};
 const unsigned kRedColour = RefHostColour(255, 0, 0);
 
 class ElementDrawablesTest;
@@ -148,7 +148,7 @@ TEST_P(ElementDrawablesTest, DrawClippedKeepsToTheClipAndTheSurface) {
     SCOPED_TRACE(c.name);
     SurfacePtr surface = Surface(6, 5);
     int result = element->DrawClipped(surface.get(), c.x, c.y, c.hasClip ? &c.clip : nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kDrawableLegend), c.picture);
     // 1 when the surface was handed a part within the clip, which it then cuts
     // at its own edges.
     EXPECT_EQ(result, c.result);
@@ -172,7 +172,7 @@ TEST_P(ElementDrawablesTest, PaintsAtItsAlpha) {
     EXPECT_EQ(element->GetAlpha(), c.alpha);
     SurfacePtr surface = Surface(4, 3);
     element->DrawClipped(surface.get(), 0, 0, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kDrawableLegend), c.picture);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_P(ElementDrawablesTest, PaintsNothingWhileItOrItsHolderHidesIt) {
   element->SetParentVisible(1);
   SurfacePtr surface = Surface(4, 3);
   EXPECT_EQ(element->DrawClipped(surface.get(), 0, 0, nullptr), 1);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "RRRR\nRRRR\nRRRR\n");
+  EXPECT_EQ(Picture(surface.get(), kDrawableLegend), "RRRR\nRRRR\nRRRR\n");
   EXPECT_EQ(element->DrawClipped(nullptr, 0, 0, nullptr), 0);
   EXPECT_EQ(element->Draw(nullptr, 0, 0), 0);
 }
@@ -237,7 +237,7 @@ TEST_P(ElementDrawablesTest, DrawPaintsOnlyWhereDirtyRectanglesMeetTheVisibleRec
     SurfacePtr surface = Surface(6, 5);
     ASSERT_EQ(surface->SetUpdateRects(c.dirty.data(), static_cast<int>(c.dirty.size())), 1);
     EXPECT_EQ(element->Draw(surface.get(), 1, 1), 1);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kDrawableLegend), c.picture);
     Drop(drawable.component);
   }
 }

@@ -17,7 +17,7 @@ namespace zelvo_test {
 namespace {
 
 constexpr Rgba kGrey{100, 100, 100, 255};
-const Legend kLegend = {{kWhite, '.'}, {kGrey, 'o'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
+const Legend kRotationLegend = {{kWhite, '.'}, {kGrey, 'o'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
 
 class ImageRotationTest : public FactoryDrawableTest {
  protected:
@@ -50,7 +50,7 @@ class ImageRotationTest : public FactoryDrawableTest {
   std::string Drawn(IImage* image, int width, int height, int x = 0, int y = 0) {
     SurfacePtr surface = Surface(width, height);
     image->DrawClipped(surface.get(), x, y, nullptr);
-    return Picture(surface.get(), kLegend);
+    return Picture(surface.get(), kRotationLegend);
   }
 };
 
@@ -148,7 +148,7 @@ TEST_F(ImageRotationTest, ACentreAwayFromTheMiddleTurnsThePictureOutOfItsFrame) 
     Turn(image, c.angle, c.centreX, c.centreY);
     SurfacePtr surface = Surface(4, 4);
     image->DrawClipped(surface.get(), 0, 0, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kRotationLegend), c.picture);
     EXPECT_EQ(surface->GetOpCount(), 1) << "still one request for the frame";
   }
 }
@@ -177,7 +177,7 @@ TEST_F(ImageRotationTest, ATurnedStripShowsTheSelectedFrameTurned) {
     EXPECT_EQ(image->SelectFrame(c.frame), c.result);
     SurfacePtr surface = Surface(2, 2);
     image->DrawClipped(surface.get(), 0, 0, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kRotationLegend), c.picture);
   }
   SurfacePtr surface = Surface(2, 2);
   image->DrawClipped(surface.get(), 0, 0, nullptr);
@@ -193,13 +193,13 @@ TEST_F(ImageRotationTest, ATurnedImageKeepsToItsClipAlphaAndDirtyRectangles) {
   const RECT clip{3, 1, 5, 3};
   SurfacePtr clipped = Surface(6, 5);
   EXPECT_EQ(image->DrawClipped(clipped.get(), 1, 1, &clip), 1);
-  EXPECT_EQ(Picture(clipped.get(), kLegend), "......\n...oR.\n...oG.\n......\n......\n");
+  EXPECT_EQ(Picture(clipped.get(), kRotationLegend), "......\n...oR.\n...oG.\n......\n......\n");
 
   const RECT dirty[2] = {{0, 0, 2, 5}, {4, 0, 6, 2}};
   SurfacePtr partly = Surface(6, 5);
   ASSERT_EQ(partly->SetUpdateRects(dirty, 2), 1);
   EXPECT_EQ(image->Draw(partly.get(), 1, 1), 1);
-  EXPECT_EQ(Picture(partly.get(), kLegend), "......\n.B..R.\n.o....\n.o....\n.o....\n");
+  EXPECT_EQ(Picture(partly.get(), kRotationLegend), "......\n.B..R.\n.o....\n.o....\n.o....\n");
 
   image->SetAlpha(128);
   SurfacePtr faint = Surface(4, 4);

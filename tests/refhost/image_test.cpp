@@ -20,7 +20,7 @@ namespace {
 constexpr Rgba kHalfRed{255, 127, 127, 255};  // alpha-128 red over white
 constexpr Rgba kHalfGreen{127, 255, 127, 255};
 constexpr Rgba kHalfBlue{127, 127, 255, 255};
-const Legend kLegend = {{kWhite, '.'},   {kRed, 'R'},       {kGreen, 'G'},   {kBlue, 'B'},
+const Legend kImageLegend = {{kWhite, '.'},   {kRed, 'R'},       {kGreen, 'G'},   {kBlue, 'B'},
                         {kHalfRed, 'r'}, {kHalfGreen, 'g'}, {kHalfBlue, 'b'}};
 
 struct ImageDeleter {
@@ -56,7 +56,7 @@ class HostImageTest : public ::testing::Test {
     EXPECT_EQ(image->Load(m_strip.c_str()), 1) << m_strip;
     return image;
   }
-  std::string Shown() { return Picture(m_surface.get(), kLegend); }
+  std::string Shown() { return Picture(m_surface.get(), kImageLegend); }
 
   TestFolder m_folder;
   std::string m_strip;

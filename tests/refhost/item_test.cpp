@@ -16,7 +16,7 @@
 namespace zelvo_test {
 namespace {
 
-const Legend kLegend = {{kWhite, '.'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
+const Legend kItemLegend = {{kWhite, '.'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
 
 class ItemTest : public FactoryDrawableTest {
  protected:
@@ -74,7 +74,7 @@ TEST_F(ItemTest, ThePictureSitsInTheMiddleOfTheCellCutAtItsEdges) {
     EXPECT_EQ(item->GetHeight(), c.cy < 0 ? 0 : c.cy);
     SurfacePtr surface = Surface(6, 5);
     item->DrawClipped(surface.get(), 1, 1, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kItemLegend), c.picture);
     Drop(item);
   }
 }
@@ -102,7 +102,7 @@ TEST_F(ItemTest, OfSeveralFramesTheFirstIsShown) {
   ASSERT_NE(item, nullptr);
   SurfacePtr surface = Surface(3, 1);
   item->DrawClipped(surface.get(), 0, 0, nullptr);
-  EXPECT_EQ(Picture(surface.get(), kLegend), ".G.\n");
+  EXPECT_EQ(Picture(surface.get(), kItemLegend), ".G.\n");
 }
 
 TEST_F(ItemTest, ANameThatGivesNoPictureShowsNothing) {
@@ -143,7 +143,7 @@ TEST_F(ItemTest, PropertiesWithoutANameLeaveThePicture) {
   EXPECT_EQ(item->ApplyProperties(set), 1);
   SurfacePtr surface = Surface(2, 3);
   EXPECT_EQ(item->DrawClipped(surface.get(), 0, 0, nullptr), 1);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "RG\nBR\nGB\n");
+  EXPECT_EQ(Picture(surface.get(), kItemLegend), "RG\nBR\nGB\n");
 }
 
 TEST_F(ItemTest, AHugeCellPutsThePictureFarAwayWithoutOverflowing) {
@@ -159,10 +159,10 @@ TEST_F(ItemTest, AHugeCellPutsThePictureFarAwayWithoutOverflowing) {
     item->DrawClipped(surface.get(), c.x, c.y, nullptr);
     item->Draw(surface.get(), c.x, c.y);
   }
-  EXPECT_EQ(Picture(surface.get(), kLegend), "....\n....\n....\n....\n");
+  EXPECT_EQ(Picture(surface.get(), kItemLegend), "....\n....\n....\n....\n");
   // Drawn about half its size up and to the left, its middle lands on the surface.
   item->DrawClipped(surface.get(), 1 - (INT_MAX - 2) / 2, 1 - (INT_MAX - 3) / 2, nullptr);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "....\n.RG.\n.BR.\n.GB.\n");
+  EXPECT_EQ(Picture(surface.get(), kItemLegend), "....\n.RG.\n.BR.\n.GB.\n");
 }
 
 }  // namespace

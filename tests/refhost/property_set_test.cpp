@@ -18,8 +18,8 @@ namespace {
 struct SetDeleter {
   void operator()(IPropertySet* set) const { set->Release(0); }
 };
-typedef std::unique_ptr<IPropertySet, SetDeleter> SetPtr;
-SetPtr NewSet() { return SetPtr(new CHostPropertySet); }
+typedef std::unique_ptr<IPropertySet, SetDeleter> InterfaceSetPtr;
+InterfaceSetPtr NewSet() { return InterfaceSetPtr(new CHostPropertySet); }
 
 // Each value type through its own operations, with a sample value and a getter
 // default unlike it; Read shows what the type's getter answers, as text.
@@ -67,7 +67,7 @@ constexpr int kId = 0x4100300;
 
 TEST(HostPropertySet, IsComponent282AndCountsItselfLive) {
   int before = LiveHostComponents(ID_PROPERTY_SET);
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   EXPECT_EQ(set->GetComponentID(), ID_PROPERTY_SET);
   EXPECT_EQ(LiveHostComponents(ID_PROPERTY_SET), before + 1);
   set.reset();
@@ -76,7 +76,7 @@ TEST(HostPropertySet, IsComponent282AndCountsItselfLive) {
 
 TEST(HostPropertySet, AValueAnswersOnlyToItsOwnType) {
   for (const ValueType& stored : kTypes) {
-    SetPtr set = NewSet();
+    InterfaceSetPtr set = NewSet();
     EXPECT_EQ(stored.set(set.get(), kId), 1) << stored.name;
     for (const ValueType& asked : kTypes) {
       SCOPED_TRACE(std::string(stored.name) + " stored, asked as " + asked.name);
@@ -91,7 +91,7 @@ TEST(HostPropertySet, ASetOfAnotherTypeReplacesTheValue) {
   for (const ValueType& first : kTypes) {
     for (const ValueType& second : kTypes) {
       SCOPED_TRACE(std::string(first.name) + " then " + second.name);
-      SetPtr set = NewSet();
+      InterfaceSetPtr set = NewSet();
       first.set(set.get(), kId);
       second.set(set.get(), kId);
       for (const ValueType& asked : kTypes)
@@ -102,7 +102,7 @@ TEST(HostPropertySet, ASetOfAnotherTypeReplacesTheValue) {
 }
 
 TEST(HostPropertySet, NothingAnswersForAnAbsentId) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   for (const ValueType& type : kTypes) type.set(set.get(), kId);
   for (const ValueType& type : kTypes) {
     SCOPED_TRACE(type.name);
@@ -113,7 +113,7 @@ TEST(HostPropertySet, NothingAnswersForAnAbsentId) {
 }
 
 TEST(HostPropertySet, EveryIdIsItsOwnKey) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   const int ids[] = {0, -1, 1, 0x7fffffff, static_cast<int>(0x80000000u)};
   for (int id : ids) set->SetInt(id, id ^ 0x55);
   for (int id : ids) EXPECT_EQ(set->GetInt(id, 0), id ^ 0x55) << "id " << id;
@@ -123,8 +123,8 @@ TEST(HostPropertySet, CopyGivesTheDestinationOnlyAValueOfItsOwnType) {
   for (const ValueType& stored : kTypes) {
     for (const ValueType& copied : kTypes) {
       SCOPED_TRACE(std::string(stored.name) + " stored, copied as " + copied.name);
-      SetPtr from = NewSet();
-      SetPtr to = NewSet();
+      InterfaceSetPtr from = NewSet();
+      InterfaceSetPtr to = NewSet();
       stored.set(from.get(), kId);
       bool same = &stored == &copied;
       EXPECT_EQ(copied.copy(from.get(), to.get(), kId), same ? 1 : 0);
@@ -141,8 +141,8 @@ TEST(HostPropertySet, CopyGivesTheDestinationOnlyAValueOfItsOwnType) {
 TEST(HostPropertySet, CopyReplacesTheDestinationsValueOfTheId) {
   for (const ValueType& type : kTypes) {
     SCOPED_TRACE(type.name);
-    SetPtr from = NewSet();
-    SetPtr to = NewSet();
+    InterfaceSetPtr from = NewSet();
+    InterfaceSetPtr to = NewSet();
     type.set(from.get(), kId);
     to->SetString(kId, "old");
     to->SetInt(kId + 1, 5);
@@ -155,8 +155,8 @@ TEST(HostPropertySet, CopyReplacesTheDestinationsValueOfTheId) {
 TEST(HostPropertySet, CopyWithoutADestinationOrValueAnswersZero) {
   for (const ValueType& type : kTypes) {
     SCOPED_TRACE(type.name);
-    SetPtr from = NewSet();
-    SetPtr to = NewSet();
+    InterfaceSetPtr from = NewSet();
+    InterfaceSetPtr to = NewSet();
     EXPECT_EQ(type.copy(from.get(), to.get(), kId), 0) << "absent";
     EXPECT_EQ(static_cast<CHostPropertySet*>(to.get())->Count(), 0);
     type.set(from.get(), kId);
@@ -167,7 +167,7 @@ TEST(HostPropertySet, CopyWithoutADestinationOrValueAnswersZero) {
 TEST(HostPropertySet, CopyOntoItselfKeepsTheValue) {
   for (const ValueType& type : kTypes) {
     SCOPED_TRACE(type.name);
-    SetPtr set = NewSet();
+    InterfaceSetPtr set = NewSet();
     type.set(set.get(), kId);
     EXPECT_EQ(type.copy(set.get(), set.get(), kId), 1);
     EXPECT_EQ(type.read(set.get(), kId), type.sample);
@@ -177,7 +177,7 @@ TEST(HostPropertySet, CopyOntoItselfKeepsTheValue) {
 TEST(HostPropertySet, RemoveTakesOutOneIdAndClearTakesAll) {
   for (const ValueType& type : kTypes) {
     SCOPED_TRACE(type.name);
-    SetPtr set = NewSet();
+    InterfaceSetPtr set = NewSet();
     type.set(set.get(), kId);
     set->SetInt(kId + 1, 9);
     EXPECT_EQ(set->Remove(kId), 1);
@@ -202,7 +202,7 @@ TEST(HostPropertySet, GetStringCopiesWhatFitsAndTerminates) {
   } cases[] = {
       {1, 0, ""}, {2, 1, "h"}, {5, 4, "hell"}, {6, 5, "hello"}, {7, 5, "hello"}, {32, 5, "hello"},
   };
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   set->SetString(kId, "hello");
   for (const Case& c : cases) {
     SCOPED_TRACE("size " + std::to_string(c.size));
@@ -227,7 +227,7 @@ TEST(HostPropertySet, GetStringLeavesTheBufferWithoutStringBufferOrRoom) {
       {"null buffer", kId, false, 8},     {"absent", kId + 1, true, 8},
       {"an int value", kId + 2, true, 8},
   };
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   set->SetString(kId, "hello");
   set->SetInt(kId + 2, 3);
   for (const Case& c : cases) {
@@ -239,7 +239,7 @@ TEST(HostPropertySet, GetStringLeavesTheBufferWithoutStringBufferOrRoom) {
 }
 
 TEST(HostPropertySet, GetStringLengthIsTheLengthOrMinusOne) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   set->SetString(1, "hello");
   set->SetString(2, "");
   set->SetInt(3, 12345);
@@ -250,7 +250,7 @@ TEST(HostPropertySet, GetStringLengthIsTheLengthOrMinusOne) {
 }
 
 TEST(HostPropertySet, ANullStringIsRefused) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   set->SetInt(kId, 4);
   EXPECT_EQ(set->SetString(kId, nullptr), 0);
   EXPECT_EQ(set->GetInt(kId, 0), 4);
@@ -258,7 +258,7 @@ TEST(HostPropertySet, ANullStringIsRefused) {
 }
 
 TEST(HostPropertySet, TheStringIsTheSetsOwnCopy) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   char text[] = "first";
   set->SetString(kId, text);
   std::strcpy(text, "later");
@@ -268,7 +268,7 @@ TEST(HostPropertySet, TheStringIsTheSetsOwnCopy) {
 }
 
 TEST(HostPropertySet, ReservedSlotsChangeNothing) {
-  SetPtr set = NewSet();
+  InterfaceSetPtr set = NewSet();
   for (const ValueType& type : kTypes) type.set(set.get(), kId + (&type - kTypes));
   set->ReservedPropertySet23();
   set->ReservedPropertySet24();

@@ -1,7 +1,8 @@
 // Every component's scenario with each of its fault points failed once and from
-// there on. By default a fixed sample of points per scenario; with the
-// environment variable ZELVO_SWEEP=full, every point (./zelvo sweep); with
-// ZELVO_SWEEP=<n> or <n>+ only point n, once or from there on, to look into one.
+// there on. By default every point: the whole sweep takes well under a minute.
+// With the environment variable ZELVO_SWEEP=sample, a fixed sample of points
+// per scenario, for a quick look; with ZELVO_SWEEP=<n> or <n>+ only point n,
+// once or from there on, to look into one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,7 +52,7 @@ TEST_P(FaultSweepTest, SurvivesEveryFailedPoint) {
   SweepRunner runner(*s_pSweepHost);
   const char* mode = SweepMode();
   const int only = std::atoi(mode);
-  const SweepTally tally = runner.Sweep(*scenario, std::strcmp(mode, "full") == 0, only,
+  const SweepTally tally = runner.Sweep(*scenario, std::strcmp(mode, "sample") != 0, only,
                                         only > 0 && std::strchr(mode, '+') != nullptr);
   const int* k = tally.kindPoints;
   std::printf(

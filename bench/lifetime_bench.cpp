@@ -102,10 +102,10 @@ void BM_FreeMap(benchmark::State& state) {
   ReportPerItem(state, count);
 }
 
-// Sizes and iterations fixed, so that making the components (some 20 us each)
+// Sizes and iterations fixed, so that making the components (a few us each)
 // does not take the run's time.
 constexpr int kScalingCounts[] = {10, 100, 1000, 10000, 100000};
-int ScalingIterations(int count) { return std::max(1, 20000 / count); }
+int ScalingIterations(int count) { return std::max(2, 200000 / count); }
 
 const bool g_bScalingRegistered = [] {
   for (int count : kScalingCounts)

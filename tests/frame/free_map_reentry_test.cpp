@@ -148,8 +148,8 @@ TEST_P(FreeMapReentryTest, ReleasesEachOnceAndNothingFreedAndEnds) {
     EXPECT_EQ(entry.find("freed place"), std::string::npos) << "the walk used a freed component";
     EXPECT_EQ(entry.find(" taken"), std::string::npos) << entry;
     for (const std::string& gone : destroyed)
-      EXPECT_FALSE(EndsWith(entry, " " + gone)) << "'" << entry << "' after " << gone
-                                                << " was destroyed";
+      EXPECT_FALSE(EndsWith(entry, " " + gone))
+          << "'" << entry << "' after " << gone << " was destroyed";
     if (EntryAbout(entry, "ask", &name)) ++asked[name];
     if (EntryAbout(entry, "uninitialise", &name)) {
       if (++uninitialised[name] == 1) released.push_back(name);

@@ -1,11 +1,10 @@
 // Components made and freed through the module's exports: CreateComponent and
-// Release of each of the eleven, and ZelvoDllFreeMap with 10 to 100,000 live
-// components of which none, some or all are auto-release. per_item is the cost
-// per live component.
+// Release of each of the eleven, of 10 to 100,000 at once, and ZelvoDllFreeMap
+// with 10 to 100,000 live components of which none, some or all are
+// auto-release. per_item is the cost per component made or live.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "bench_counters.h"
@@ -30,6 +29,30 @@ void BM_CreateRelease(benchmark::State& state) {
     component->Release(0);
   });
   if (!made) state.SkipWithError("the module could not create the component");
+}
+
+// `count` cell grids made, then released in the order made, so that the live
+// table holds all of them at its fullest.
+void BM_CreateReleaseMany(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  PFN_CreateComponent create = CBenchSession::Get().CreateComponent();
+  std::vector<IComponent*> made;
+  made.reserve(static_cast<size_t>(count));
+  bool complete = true;
+  MeasureLoop(state, [&] {
+    for (int i = 0; i < count; ++i) {
+      IComponent* component = create(kFreed, 0);
+      if (component == nullptr) {
+        complete = false;
+        break;
+      }
+      made.push_back(component);
+    }
+    for (IComponent* component : made) component->Release(0);
+    made.clear();
+  });
+  if (!complete) state.SkipWithError("the module could not create a cell grid");
+  ReportPerItem(state, count);
 }
 
 // Every 1 in `every` of the components is auto-release (0: none); the walk
@@ -79,25 +102,26 @@ void BM_FreeMap(benchmark::State& state) {
   ReportPerItem(state, count);
 }
 
-// Sizes and iterations fixed, so that making the components (some 20 us each)
-// does not take the run's time. While only some are auto-release the walk
-// starts over after every release, so the mixed cases stop at 50,000 (1 in 2
-// takes some 17 s there today); ZELVO_BENCH_FREE_MAP_ALL=1 takes them to
-// 100,000 as well, over a minute each until the walk is linear.
-const bool g_bFreeMapRegistered = [] {
-  const char* all = std::getenv("ZELVO_BENCH_FREE_MAP_ALL");
-  const bool everySize = all != nullptr && *all != '\0' && *all != '0';
+// Sizes and iterations fixed, so that making the components (a few us each)
+// does not take the run's time.
+constexpr int kScalingCounts[] = {10, 100, 1000, 10000, 100000};
+int ScalingIterations(int count) { return std::max(2, 200000 / count); }
+
+const bool g_bScalingRegistered = [] {
+  for (int count : kScalingCounts)
+    benchmark::RegisterBenchmark("BM_CreateReleaseMany", BM_CreateReleaseMany)
+        ->ArgName("live")
+        ->Arg(count)
+        ->Iterations(ScalingIterations(count))
+        ->Unit(benchmark::kMicrosecond);
   // 1 in 1 is all of them, 1 in 2 half, 1 in 10 a tenth, 0 none.
   for (int every : {0, 1, 2, 10})
-    for (int count : {10, 100, 1000, 10000, 30000, 50000, 100000}) {
-      const bool mixed = every > 1;
-      if (mixed && count > 50000 && !everySize) continue;
+    for (int count : kScalingCounts)
       benchmark::RegisterBenchmark("BM_FreeMap", BM_FreeMap)
           ->ArgNames({"live", "auto_1_in"})
           ->Args({count, every})
-          ->Iterations(std::max(1, 20000 / count))
+          ->Iterations(ScalingIterations(count))
           ->Unit(benchmark::kMicrosecond);
-    }
   return true;
 }();
 

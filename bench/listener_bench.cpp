@@ -1,4 +1,4 @@
-// A time counter telling its listeners that the time is up, with 10 to 10,000
+// A time counter telling its listeners that the time is up, with 10 to 100,000
 // host listeners advised: every iteration restarts a one-second count, lets the
 // second pass at once and runs the window's timer, whose tick notifies them all.
 // per_item is the cost per listener.
@@ -46,4 +46,4 @@ void BM_NotifyListeners(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_NotifyListeners)->ArgName("listeners")->RangeMultiplier(10)->Range(10, 10000);
+BENCHMARK(BM_NotifyListeners)->ArgName("listeners")->RangeMultiplier(10)->Range(10, 100000);

@@ -71,15 +71,25 @@ size_t LiveComponentCount() { return g_nLiveCount; }
 
 void FreeAutoReleaseComponents() {
   CModuleLock lock;
-  // A release may remove several entries, so after any removal the walk starts
-  // over; it ends because every restart follows a removal.
+  // The walk only goes forward, each release followed by a fresh look-up of the
+  // first key above the released one: a release may remove any entries, its own
+  // and others on either side, and create new ones, so no iterator outlives it.
+  // Every entry is asked at most once, an entry that a busy or ignored release
+  // leaves in place does not hold the walk, and the cost stays n log n. An entry
+  // made during the walk is released by it only if its key lies ahead; one made
+  // behind, or at the released key when the address comes back at once, waits
+  // for the next free.
   auto it = g_liveComponents.begin();
   while (it != g_liveComponents.end()) {
-    uintptr_t key = it->first;
     IComponent* component = it->second.Pointer;
-    if (component->GetAutoRelease()) component->Release(0);
-    it = g_liveComponents.find(key);
-    it = (it == g_liveComponents.end()) ? g_liveComponents.begin() : std::next(it);
+    // Reading the flag changes no entry, so the iterator stays good.
+    if (!component->GetAutoRelease()) {
+      ++it;
+      continue;
+    }
+    const uintptr_t key = it->first;
+    component->Release(0);
+    it = g_liveComponents.upper_bound(key);
   }
 }
 

@@ -37,7 +37,9 @@ bool InsertLiveComponent(IComponent* component, int componentId, int creatorId);
 void RemoveLiveComponent(IComponent* component, int bNotifyFactory);
 // Takes no lock: the host may ask while another thread is inside a release.
 size_t LiveComponentCount();
-// Releases every live component whose auto-release flag is set.
+// Releases every live component whose auto-release flag is set, in key order and
+// each at most once, under the module lock; one created by a release behind the
+// walk's position stays for the next call.
 void FreeAutoReleaseComponents();
 // Lists the components still alive; releases nothing.
 void ReportLeakedComponents();

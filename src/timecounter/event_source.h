@@ -99,7 +99,9 @@ class TEventSourceImpl : public Layer<Derived, Interfaces> {
     GuardSlot("IEventSource::Advise", [&] { m_listeners.emplace(KeyOf(listener), cookie); });
   }
   int Unadvise(IEventListener* listener) override {
-    return static_cast<int>(m_listeners.erase(KeyOf(listener)));
+    const std::size_t erased = m_listeners.erase(KeyOf(listener));
+    if (erased != 0) ++m_nRemovals;
+    return static_cast<int>(erased);
   }
 
   IEventSource* AsEventSource() { return static_cast<IEventSource*>(this); }
@@ -123,6 +125,9 @@ class TEventSourceImpl : public Layer<Derived, Interfaces> {
   }
 
   ListenerMap m_listeners;
+  // A delivery's place in m_listeners goes only with a removal; an insertion
+  // leaves it valid.
+  unsigned m_nRemovals = 0;
 };
 
 template <class Derived, class Interfaces, template <class, class> class Layer>
@@ -136,8 +141,19 @@ int TEventSourceImpl<Derived, Interfaces, Layer>::NotifyListeners(int slot, int 
     if (!snapshot.IsComplete(m_listeners.size()))
       LogFrameError("Zelvo[Error]: No memory to notify %u listeners\n",
                     static_cast<unsigned>(m_listeners.size()));
+    // The snapshot and the registry are both in key order, so one walk through
+    // the registry finds every key still there: linear, where a search per key
+    // would be n log n. Listeners added meanwhile lie between and are passed
+    // over; after a removal the place is sought anew.
+    auto it = m_listeners.begin();
+    unsigned removals = m_nRemovals;
     for (std::uintptr_t key : snapshot) {
-      if (m_listeners.find(key) == m_listeners.end()) continue;
+      if (removals != m_nRemovals) {
+        it = m_listeners.lower_bound(key);
+        removals = m_nRemovals;
+      }
+      while (it != m_listeners.end() && it->first < key) ++it;
+      if (it == m_listeners.end() || it->first != key) continue;
       zelvo_detail::CallListenerSlot(reinterpret_cast<IEventListener*>(key), slot, argument);
       ++called;
     }

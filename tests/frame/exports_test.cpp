@@ -13,9 +13,9 @@ namespace {
 using ExportsTest = ProbeModuleTest;
 
 // Registration order of the test module, duplicates included.
-const std::vector<int> kProbeIds = {ID_PROBE,       ID_PROBE_NULL,  ID_PROBE_THROWS,
-                                    ID_PROBE_TWICE, ID_PROBE_TWICE, ID_PROBE_FACTORY,
-                                    ID_PROBE_SHARED};
+const std::vector<int> kProbeIds = {ID_PROBE,        ID_PROBE_NULL,  ID_PROBE_THROWS,
+                                    ID_PROBE_TWICE,  ID_PROBE_TWICE, ID_PROBE_FACTORY,
+                                    ID_PROBE_SHARED, ID_PROBE_PLACED};
 
 TEST_F(ExportsTest, CreateComponentReturnsTheComponentAndTracksIt) {
   ASSERT_EQ(CanUnloadNow(), 1);

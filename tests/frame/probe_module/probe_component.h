@@ -9,7 +9,11 @@ constexpr int ID_PROBE_NULL = 102;    // creator returns null
 constexpr int ID_PROBE_THROWS = 103;  // constructor throws
 constexpr int ID_PROBE_TWICE = 104;   // registered twice; the first creator must win
 constexpr int ID_PROBE_SHARED = 105;  // every creation returns the same live object
+constexpr int ID_PROBE_PLACED = 106;  // made in a numbered place (see ProbeCreatePlaced)
 constexpr int ID_PROBE_FACTORY = ID_COMPONENT_FACTORY;
+
+// Places of ID_PROBE_PLACED components, their addresses ascending with the number.
+constexpr int kProbePlaces = 8;
 
 struct IProbeComponent : IComponent {
   // Opens a usage guard that stays open until CloseGuard.
@@ -29,6 +33,11 @@ struct IProbeComponent : IComponent {
   // The next Uninitialise throws after its journal entry, as a release that
   // runs out of memory would.
   virtual void ThrowOnNextUninitialise() = 0;  // 14
+  // Uninitialise creates an auto-release placed component in `place`, through
+  // CreateComponent.
+  virtual void CreatePlacedOnUninitialise(int place) = 0;  // 15
+  // Uninitialise marks the module unsafe (ZelvoSetDllSafe(0)).
+  virtual void MakeUnsafeOnUninitialise() = 0;  // 16
 };
 
 // Extra exports of the test module, next to the seven module exports.
@@ -38,3 +47,10 @@ typedef const char* (*PFN_ProbeRegistryPath)();
 typedef HINSTANCE (*PFN_ProbeInstance)();
 typedef HMODULE (*PFN_ProbeFactoryHandle)();
 typedef IComponent* (*PFN_ProbeCreateUntracked)();
+// Forgets which placed components were made, so names start again at generation 1;
+// only while no place is taken.
+typedef void (*PFN_ProbeResetPlaces)();
+// CreateComponent of ID_PROBE_PLACED in `place`; null when it is taken.
+typedef IProbeComponent* (*PFN_ProbeCreatePlaced)(int place);
+// The live component in `place`, or null.
+typedef IProbeComponent* (*PFN_ProbePlaced)(int place);

@@ -1,5 +1,6 @@
 // A module built from the real frame with components that let tests drive every
 // step of the lifecycle and see it in a journal.
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -37,26 +38,105 @@ class COwnedProbe : public COwnedObject {
   std::string m_name;
 };
 
+// Placed components live in fixed storage, so that tests choose their order in
+// the live table. A freed place holds a marker that notes any call reaching it.
+constexpr std::size_t kPlaceSize = 512;
+struct alignas(16) SPlace {
+  unsigned char bytes[kPlaceSize];
+};
+SPlace g_places[kProbePlaces];
+bool g_abPlaceTaken[kProbePlaces];
+int g_anGeneration[kProbePlaces];
+// Where the next placed component goes; -1: it comes from the heap.
+int g_nPlaceWanted = -1;
+
+int PlaceOf(const void* address) {
+  for (int place = 0; place < kProbePlaces; ++place)
+    if (address == g_places[place].bytes) return place;
+  return -1;
+}
+
+class CFreedPlace final : public IComponent {
+ public:
+  explicit CFreedPlace(int place) : m_nPlace(place) {}
+  int GetComponentID() override { return Misused(); }
+  int IsAlive() override { return Misused(); }
+  void Release(int) override { Misused(); }
+  int GetAutoRelease() override { return Misused(); }
+  void SetAutoRelease(int) override { Misused(); }
+
+ private:
+  int Misused() {
+    Note("freed place " + std::to_string(m_nPlace) + " used");
+    return 0;
+  }
+  int m_nPlace;
+};
+
+IProbeComponent* CreatePlacedProbe(int place);
+
 class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeComponent> {
  public:
   static constexpr int kComponentId = ID_PROBE;
+  // A walk that keeps asking a placed component is told no after this many
+  // times, so that it ends and the journal shows it.
+  static constexpr int kMaxAsks = 4;
 
-  explicit CProbeComponent(int id = ID_PROBE, int tag = 0) : m_nId(id), m_nTag(tag) {}
+  explicit CProbeComponent(int id = ID_PROBE, int tag = 0) : m_nId(id), m_nTag(tag) {
+    m_strName = std::to_string(id);
+    if (id != ID_PROBE_PLACED) return;
+    m_strName = "p" + std::to_string(tag) + "." + std::to_string(++g_anGeneration[tag]);
+    Note("make " + m_strName);
+  }
   ~CProbeComponent() {
-    Note("destroy " + std::to_string(m_nId));
+    Note("destroy " + m_strName);
     if (g_pShared == this) g_pShared = nullptr;
   }
 
+  static void* operator new(std::size_t size) {
+    const int place = g_nPlaceWanted;
+    g_nPlaceWanted = -1;
+    if (place < 0) return ::operator new(size);
+    if (g_abPlaceTaken[place] || size > kPlaceSize) throw std::bad_alloc();
+    g_abPlaceTaken[place] = true;
+    return g_places[place].bytes;
+  }
+  static void operator delete(void* address) {
+    const int place = PlaceOf(address);
+    if (place < 0) return ::operator delete(address);
+    g_abPlaceTaken[place] = false;
+    ::new (address) CFreedPlace(place);
+  }
+
   int GetComponentID() override { return m_nId; }
+  // Placed components note what the walk asks of them.
+  void Release(int bForce) override {
+    if (m_nId == ID_PROBE_PLACED) Note("release " + m_strName);
+    TComponentBase::Release(bForce);
+  }
+  int GetAutoRelease() override {
+    const int flag = TComponentBase::GetAutoRelease();
+    if (m_nId != ID_PROBE_PLACED) return flag;
+    Note("ask " + m_strName);
+    return ++m_nAsks > kMaxAsks ? 0 : flag;
+  }
 
   void Uninitialise() {
-    Note("uninitialise " + std::to_string(m_nId));
+    Note("uninitialise " + m_strName);
     if (m_bThrowOnUninitialise) {
       m_bThrowOnUninitialise = false;
       throw std::bad_alloc();
     }
     if (m_pReleaseOnUninitialise != nullptr) m_pReleaseOnUninitialise->Release(0);
     if (m_pfnOnUninitialise != nullptr) m_pfnOnUninitialise(m_pOnUninitialiseContext);
+    if (m_nCreateInPlace >= 0) {
+      IProbeComponent* made = CreatePlacedProbe(m_nCreateInPlace);
+      if (made != nullptr)
+        made->SetAutoRelease(1);
+      else
+        Note("place " + std::to_string(m_nCreateInPlace) + " taken");
+    }
+    if (m_bMakeUnsafe) ZelvoSetDllSafe(0);
   }
 
   void OpenGuard() override { m_guards.push_back(std::make_unique<CUsageGuard>(*this)); }
@@ -86,10 +166,16 @@ class CProbeComponent final : public TComponentBase<CProbeComponent, IProbeCompo
     m_pOnUninitialiseContext = context;
   }
   void ThrowOnNextUninitialise() override { m_bThrowOnUninitialise = true; }
+  void CreatePlacedOnUninitialise(int place) override { m_nCreateInPlace = place; }
+  void MakeUnsafeOnUninitialise() override { m_bMakeUnsafe = true; }
 
  private:
   int m_nId;
   int m_nTag;
+  std::string m_strName;
+  int m_nAsks = 0;
+  int m_nCreateInPlace = -1;
+  bool m_bMakeUnsafe = false;
   IComponent* m_pReleaseOnUninitialise = nullptr;
   void (*m_pfnOnUninitialise)(void*) = nullptr;
   void* m_pOnUninitialiseContext = nullptr;
@@ -108,6 +194,21 @@ class CThrowingComponent final : public TComponentBase<CThrowingComponent> {
 };
 
 IComponent* CreateNothing() { return nullptr; }
+
+// The place comes from CreatePlacedProbe, which alone makes these.
+IComponent* CreatePlaced() {
+  const int place = g_nPlaceWanted;
+  if (place < 0) return nullptr;
+  return (new CProbeComponent(ID_PROBE_PLACED, place))->AsComponent();
+}
+
+IProbeComponent* CreatePlacedProbe(int place) {
+  if (place < 0 || place >= kProbePlaces) return nullptr;
+  g_nPlaceWanted = place;
+  IComponent* made = CreateComponent(ID_PROBE_PLACED, place);
+  g_nPlaceWanted = -1;
+  return static_cast<IProbeComponent*>(made);
+}
 IComponent* CreateFactoryLike() {
   return (new CProbeComponent(ID_COMPONENT_FACTORY))->AsComponent();
 }
@@ -137,6 +238,7 @@ ZELVO_REGISTER_COMPONENT_WITH(&CreateFactoryLike, 361, ZELVO_INIT_REGISTER_TEST 
 static CInstallEmptyHandler s_emptyHandler
     __attribute__((init_priority(ZELVO_INIT_REGISTER_TEST + 6)));
 ZELVO_REGISTER_COMPONENT_WITH(&CreateShared, 105, ZELVO_INIT_REGISTER_TEST + 7)
+ZELVO_REGISTER_COMPONENT_WITH(&CreatePlaced, 106, ZELVO_INIT_REGISTER_TEST + 8)
 
 extern "C" {
 ZELVO_EXPORT const char* ProbeJournal() {
@@ -153,4 +255,14 @@ ZELVO_EXPORT HINSTANCE ProbeInstance() { return g_hInstance; }
 ZELVO_EXPORT HMODULE ProbeFactoryHandle() { return g_hFactoryModule; }
 // A component that never went through CreateComponent, so the table does not know it.
 ZELVO_EXPORT IComponent* ProbeCreateUntracked() { return (new CProbeComponent())->AsComponent(); }
+ZELVO_EXPORT void ProbeResetPlaces() {
+  for (bool taken : g_abPlaceTaken)
+    if (taken) return;
+  for (int& generation : g_anGeneration) generation = 0;
+}
+ZELVO_EXPORT IProbeComponent* ProbeCreatePlaced(int place) { return CreatePlacedProbe(place); }
+ZELVO_EXPORT IProbeComponent* ProbePlaced(int place) {
+  if (place < 0 || place >= kProbePlaces || !g_abPlaceTaken[place]) return nullptr;
+  return std::launder(reinterpret_cast<CProbeComponent*>(g_places[place].bytes));
+}
 }

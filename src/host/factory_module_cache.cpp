@@ -51,26 +51,25 @@ const Configuration* FindConfiguration(const char* path) {
   return nullptr;
 }
 
-// The module's entry goes when nothing holds it; the caller frees the handle
-// once the lock is let go.
-HMODULE Unhold(LoadedFactory* entry) {
-  if (entry == nullptr || entry->users > 0 || entry->configurations > 0) return nullptr;
-  HMODULE module = entry->module;
-  g_pCache->modules.erase(g_pCache->modules.begin() + (entry - g_pCache->modules.data()));
-  return module;
-}
-
-HMODULE DropConfiguration(size_t index) {
+void DropConfiguration(size_t index) {
   LoadedFactory* entry = FindModule(g_pCache->configurations[index].module);
   g_pCache->configurations.erase(g_pCache->configurations.begin() +
                                  static_cast<std::ptrdiff_t>(index));
-  if (entry == nullptr) return nullptr;
-  --entry->configurations;
-  return Unhold(entry);
+  if (entry != nullptr) --entry->configurations;
 }
 
-void FreeIfAny(HMODULE module) {
-  if (module != nullptr) FreeLibrary(module);
+// A module that nothing holds any more leaves the table; the caller frees it
+// once the lock is let go.
+HMODULE TakeUnheld() {
+  if (g_pCache == nullptr) return nullptr;
+  std::vector<LoadedFactory>& modules = g_pCache->modules;
+  for (size_t i = 0; i < modules.size(); ++i) {
+    if (modules[i].users > 0 || modules[i].configurations > 0) continue;
+    HMODULE module = modules[i].module;
+    modules.erase(modules.begin() + static_cast<std::ptrdiff_t>(i));
+    return module;
+  }
+  return nullptr;
 }
 
 bool UseHostHandle(HMODULE host, CFactoryModuleUse* use) {
@@ -125,7 +124,6 @@ bool AcquireFactoryModule(const char* configPath, CFactoryModuleUse* use) {
   PFN_CreateComponentExport create =
       GetProcAs<PFN_CreateComponentExport>(module, "CreateComponent");
   HMODULE extra = nullptr;
-  HMODULE evicted = nullptr;
   try {
     CModuleLock lock;
     if (g_pCache == nullptr) g_pCache = new CacheState;
@@ -144,7 +142,7 @@ bool AcquireFactoryModule(const char* configPath, CFactoryModuleUse* use) {
     // read again. Nor is a lookup that a configuration change overtook.
     if (create != nullptr && fits && generation == g_pCache->generation &&
         FindConfiguration(path) == nullptr) {
-      if (g_pCache->configurations.size() >= kMaxConfigurations) evicted = DropConfiguration(0);
+      if (g_pCache->configurations.size() >= kMaxConfigurations) DropConfiguration(0);
       Configuration configuration = {};
       std::memcpy(configuration.path, path, sizeof path);
       configuration.module = module;
@@ -157,23 +155,19 @@ bool AcquireFactoryModule(const char* configPath, CFactoryModuleUse* use) {
     FreeLibrary(module);
     throw;
   }
-  FreeIfAny(extra);
-  FreeIfAny(evicted);
+  // Never the last reference: the entry holds one.
+  if (extra != nullptr) FreeLibrary(extra);
   return true;
 }
 
+// Nothing is freed here: a release may run inside the factory module's own
+// code (its component releasing one of ours), which must not be unmapped
+// under it. The next configuration change or the unload frees what is unused.
 void ReleaseFactoryModule(HMODULE leased) {
   if (leased == nullptr) return;
-  HMODULE unused = nullptr;
-  {
-    CModuleLock lock;
-    if (g_pCache == nullptr) return;
-    LoadedFactory* entry = FindModule(leased);
-    if (entry == nullptr) return;
-    --entry->users;
-    unused = Unhold(entry);
-  }
-  FreeIfAny(unused);
+  CModuleLock lock;
+  if (g_pCache == nullptr) return;
+  if (LoadedFactory* entry = FindModule(leased)) --entry->users;
 }
 
 // One module at a time, so that no list of them is needed and FreeLibrary,
@@ -185,15 +179,16 @@ void ForgetFactoryConfigurations() {
     ++g_pCache->generation;
     g_pCache->hostModule = nullptr;
     g_pCache->hostCreate = nullptr;
+    while (!g_pCache->configurations.empty())
+      DropConfiguration(g_pCache->configurations.size() - 1);
   }
   for (;;) {
     HMODULE unused = nullptr;
     {
       CModuleLock lock;
-      while (unused == nullptr && !g_pCache->configurations.empty())
-        unused = DropConfiguration(g_pCache->configurations.size() - 1);
-      if (unused == nullptr) return;
+      unused = TakeUnheld();
     }
+    if (unused == nullptr) return;
     FreeLibrary(unused);
   }
 }

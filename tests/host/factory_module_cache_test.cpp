@@ -143,6 +143,9 @@ TEST_F(FactoryModuleCacheTest, OneReferenceHeldWhileAnythingMadeFromTheModuleLiv
   pointers.resize(1);
   EXPECT_EQ(LiveIn("a"), 1);
   pointers.clear();
+  // Not freed inside a release, which may come from the factory module's code.
+  EXPECT_EQ(LiveIn("a"), 0);
+  SetDLLRegistry(Ini("b").c_str());
   EXPECT_EQ(Loaded("a"), nullptr) << "more than the one reference was taken";
   EXPECT_EQ(LiveIn("b"), 1);
 }

@@ -57,17 +57,26 @@ int GetComponentIDs(int* ids, unsigned capacity) {
   return CopyRegisteredComponentIds(ids, capacity);
 }
 
+// Any call starts the factory lookup afresh, the same path too: the host may
+// have rewritten the file it names.
 int SetDLLRegistry(const char* path) {
-  CModuleLock lock;
-  if (path != nullptr && strnlen(path, MAX_PATH) < MAX_PATH)
-    std::memcpy(g_szRegistryPath, path, std::strlen(path) + 1);
-  else
-    g_szRegistryPath[0] = '\0';
+  {
+    CModuleLock lock;
+    if (path != nullptr && strnlen(path, MAX_PATH) < MAX_PATH)
+      std::memcpy(g_szRegistryPath, path, std::strlen(path) + 1);
+    else
+      g_szRegistryPath[0] = '\0';
+  }
+  if (g_pfnFactoryConfigurationChanged != nullptr) g_pfnFactoryConfigurationChanged();
   return 0;
 }
 
 HMODULE SetFactoryHandle(HMODULE module) {
-  g_hFactoryModule = module;
+  {
+    CModuleLock lock;
+    g_hFactoryModule = module;
+  }
+  if (g_pfnFactoryConfigurationChanged != nullptr) g_pfnFactoryConfigurationChanged();
   return module;
 }
 

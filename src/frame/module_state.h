@@ -10,3 +10,9 @@ extern HINSTANCE g_hInstance;
 extern char g_szRegistryPath[MAX_PATH];
 // Factory module handed in by the host; nonzero short-circuits loading it.
 extern HMODULE volatile g_hFactoryModule;
+
+// Host access's answers to a configuration change (SetDLLRegistry,
+// SetFactoryHandle) and to the module's unload; installed by host access.
+typedef void (*FactoryModuleHook)();
+extern FactoryModuleHook g_pfnFactoryConfigurationChanged;
+extern FactoryModuleHook g_pfnFactoryModulesDropped;

@@ -8,6 +8,7 @@
 #include "frame/module_state.h"
 #include "frame/safe_string.h"
 #include "frame/validation.h"
+#include "host/factory_module_cache.h"
 #include "host/path_routines.h"
 #include "zelvo/component_cast.h"
 
@@ -66,29 +67,44 @@ void ReportMissingFactory(const char* configPath, const char* configFile, const 
 
 }  // namespace
 
-ComponentFactory* LoadComponentFactory(const char* configPath) {
-  HMODULE module = nullptr;
+ComponentFactory* LeaseComponentFactory(const char* configPath, HMODULE* leased) {
+  *leased = nullptr;
+  CFactoryModuleUse use = {};
+  bool found = false;
   // Reached from releases and destructors too, where nothing may unwind.
   try {
-    module = LoadFactoryModule(configPath);
+    found = AcquireFactoryModule(configPath, &use);
   } catch (const std::bad_alloc&) {
     LogHostError("[Zelvo_Error] Out of memory while looking for ZelFact.dll.\n");
     return nullptr;
   }
-  if (module == nullptr) {
+  if (!found) {
     LogHostError("[Zelvo_Error] Load ZelFact.dll Fail.\n");
     return nullptr;
   }
-  ComponentFactory* factory = CreateFactoryObject(module, ID_COMPONENT_FACTORY);
+  ComponentFactory* factory = CreateFactoryWith(use.create, ID_COMPONENT_FACTORY);
   if (factory == nullptr) {
+    ReleaseFactoryModule(use.leased);
     LogHostError("[Zelvo_Error] Create ComponentFactory in ZelFact.dll Fail\n");
     return nullptr;
   }
+  *leased = use.leased;
+  return factory;
+}
+
+ComponentFactory* LoadComponentFactory(const char* configPath) {
+  HMODULE leased = nullptr;
+  ComponentFactory* factory = LeaseComponentFactory(configPath, &leased);
+  ReleaseFactoryModule(leased);
   return factory;
 }
 
 ComponentFactory* CreateFactoryObject(HMODULE module, int componentId) {
-  auto create = GetProcAs<PFN_CreateComponentExport>(module, "CreateComponent");
+  return CreateFactoryWith(GetProcAs<PFN_CreateComponentExport>(module, "CreateComponent"),
+                           componentId);
+}
+
+ComponentFactory* CreateFactoryWith(PFN_CreateComponentExport create, int componentId) {
   if (create == nullptr) {
     LogHostError("[Zelvo_Error] Can't find CreateComponent().\n");
     return nullptr;
@@ -102,6 +118,10 @@ ComponentFactory* CreateFactoryObject(HMODULE module, int componentId) {
 
 HMODULE LoadFactoryModule(const char* configPath) {
   if (g_hFactoryModule != nullptr) return g_hFactoryModule;
+  return LoadConfiguredFactoryModule(configPath);
+}
+
+HMODULE LoadConfiguredFactoryModule(const char* configPath) {
   char configFile[MAX_PATH] = {};
   ResolveConfigFile(configPath, configFile, MAX_PATH);
   char dllPath[MAX_PATH] = {};

@@ -10,9 +10,10 @@
 
 #include "frame/diagnostics.h"
 #include "frame/module_state.h"
+#include "host/factory_location.h"
+#include "host/factory_module_cache.h"
 #include "zelvo/component_cast.h"
 #include "zelvo/host/component_factory.h"
-#include "host/factory_location.h"
 
 template <class T, int ComponentId>
 class TZelvoPtr {
@@ -26,12 +27,14 @@ class TZelvoPtr {
            componentId);
   }
   // The factory is left to its own module, which frees it as an auto-release
-  // component; everything else is released here.
+  // component; everything else is released here, before the module that holds
+  // its code may go.
   virtual ~TZelvoPtr() {
     if constexpr (!kHoldsFactory) {
       if (m_pComponent != nullptr) ComponentFromInterface(m_pComponent)->Release(0);
       m_pComponent = nullptr;
     }
+    ReleaseFactoryModule(m_hLeased);
   }
   TZelvoPtr(const TZelvoPtr&) = delete;
   TZelvoPtr& operator=(const TZelvoPtr&) = delete;
@@ -42,15 +45,17 @@ class TZelvoPtr {
 
  private:
   void Create(const char* configPath, int componentId) {
-    m_pFactory = LoadComponentFactory(configPath);
+    m_pFactory = LeaseComponentFactory(configPath, &m_hLeased);
     if (m_pFactory == nullptr) return;
-    m_pComponent = InterfaceFromComponent<T>(m_pFactory->CreateComponentById(componentId, configPath));
+    m_pComponent =
+        InterfaceFromComponent<T>(m_pFactory->CreateComponentById(componentId, configPath));
     if (m_pComponent != nullptr)
       ComponentFromInterface(m_pComponent)->SetAutoRelease(kHoldsFactory ? 1 : 0);
   }
 
   T* m_pComponent = nullptr;
   ComponentFactory* m_pFactory = nullptr;  // kept, never released
+  HMODULE m_hLeased = nullptr;             // the factory module, while this lives
 };
 
 typedef TZelvoPtr<ComponentFactory, ID_COMPONENT_FACTORY> CFactoryPtr;

@@ -65,7 +65,8 @@ TEST_P(FaultSweepTest, SurvivesEveryFailedPoint) {
   EXPECT_GT(tally.points, 0) << scenario->name << " passed no fault point";
   EXPECT_GT(k[REFHOST_FAULT_CREATION], 0) << scenario->name << " made no host component";
   EXPECT_GT(k[REFHOST_FAULT_ALLOCATION], 0) << "the module's allocations were not counted";
-  // Every host component the module makes, it finds the factory for through Zelvo.ini.
+  // Each run hands the module its configuration anew; its first host component
+  // finds the factory through Zelvo.ini.
   EXPECT_GT(k[REFHOST_FAULT_FILE_READ], 0) << "the module's Zelvo.ini reads were not counted";
   EXPECT_EQ(tally.failures, 0) << ::testing::PrintToString(tally.firstProblems);
 }

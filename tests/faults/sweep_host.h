@@ -45,6 +45,9 @@ class SweepHost {
   IComponent* CreateComponent(int id) const { return m_create(id, 0); }
   int CanUnloadNow() const { return m_canUnload(); }
   int ComponentIds(int* ids, unsigned capacity) const { return m_ids(ids, capacity); }
+  // Hands the module its Zelvo.ini again: its next host component finds the
+  // factory through the file afresh, so that lookup is among the run's points.
+  void Reconfigure() const { m_setRegistry(m_folder.PathOf("Zelvo.ini").c_str()); }
 
   IRefHostWorld* NewWorld(int width, int height) const { return m_createWorld(width, height); }
   IRefHostListener* NewListener() const { return m_createListener(); }

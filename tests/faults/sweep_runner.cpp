@@ -81,6 +81,7 @@ RunOutcome SweepRunner::RunOnce(const Scenario& scenario, int failAt, bool persi
     ScenarioContext context(m_host, world, surface);
     std::unique_ptr<ScenarioRun> run = scenario.make();
     run->Prepare(context);
+    m_host.Reconfigure();
     const int pointsBefore = client->FaultPointCount(-1);
     const int failedBefore = client->FailedPointCount();
     int kindsBefore[REFHOST_FAULT_KIND_COUNT];

@@ -28,6 +28,8 @@ set(host_access_deps HostProbe ZelFact fake_factory_noexport fake_factory_null)
 zelvo_test(host_access_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/factory_location_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/factory_module_cache_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/factory_unload_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/module_empty_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/path_routines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zelvo_ptr_test.cpp

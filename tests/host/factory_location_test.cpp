@@ -108,8 +108,9 @@ TEST_F(FactoryLocationTest, WithValidationAMissingFactoryNamesTheFileReadAndTheO
     EXPECT_EQ(LoadFactoryModule(c.configPath), nullptr);
     EXPECT_EQ(m_capture.Messages().size(), 1u) << m_capture.Text();
     EXPECT_NE(m_capture.Text().find("Zelvo[Validate] factory module not found: configuration "
-                                           "file \"" + c.file + "\" (missing) (from \"" +
-                                           c.asked + "\") has no [361] DLL entry"),
+                                    "file \"" +
+                                    c.file + "\" (missing) (from \"" + c.asked +
+                                    "\") has no [361] DLL entry"),
               std::string::npos)
         << m_capture.Text();
   }
@@ -201,9 +202,12 @@ TEST_F(FactoryLocationTest, LoadsTheFactoryNamedThroughARedirect) {
   ASSERT_NE(factory, nullptr);
   EXPECT_EQ(factory->GetComponentID(), ID_COMPONENT_FACTORY);
   EXPECT_TRUE(m_capture.Messages().empty()) << m_capture.Text();
-  // Every load took a reference of its own.
-  FreeLibrary(module);
-  FreeLibrary(module);
+  // LoadFactoryModule's reference is the caller's; the factory object's module
+  // is held by the configuration, until the next one.
+  EXPECT_EQ(FreeLibrary(module), TRUE);
+  EXPECT_EQ(GetModuleHandleA(m_folder.PathOf("host\\ZelFact.dll").c_str()), module);
+  SetDLLRegistry(nullptr);
+  EXPECT_EQ(GetModuleHandleA(m_folder.PathOf("host\\ZelFact.dll").c_str()), nullptr);
 }
 
 TEST_F(FactoryLocationTest, AHandedInFactoryModuleIsUsedWithoutReadingAnything) {

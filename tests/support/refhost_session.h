@@ -37,8 +37,12 @@ class RefHostSession {
       m_client->Reset();
     }
     SetDLLRegistry(nullptr);
+  }
+  // Last, as a host unloads its factory: the fixture's own surfaces and the like
+  // go before it, and nothing else holds the factory module any more.
+  ~RefHostSession() {
+    m_client.reset();
     if (m_module != nullptr) FreeLibrary(m_module);
-    m_module = nullptr;
   }
 
   HMODULE Module() const { return m_module; }

@@ -38,3 +38,10 @@ typedef const char* (*PFN_ProbeRegistryPath)();
 typedef HINSTANCE (*PFN_ProbeInstance)();
 typedef HMODULE (*PFN_ProbeFactoryHandle)();
 typedef IComponent* (*PFN_ProbeCreateUntracked)();
+// What the module does when its last component goes.
+enum ProbeEmptyHandler {
+  PROBE_EMPTY_NOBODY = 0,     // no handler installed
+  PROBE_EMPTY_NOTE = 1,       // notes "module empty" (installed at load)
+  PROBE_EMPTY_NOTE_FAIL = 2,  // notes it, then runs out of memory
+};
+typedef void (*PFN_ProbeSetEmptyHandler)(int handler);

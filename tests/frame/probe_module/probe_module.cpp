@@ -120,6 +120,10 @@ IComponent* CreateShared() {
 }
 
 void NoteModuleEmpty() { Note("module empty"); }
+void NoteModuleEmptyAndFail() {
+  NoteModuleEmpty();
+  throw std::bad_alloc();
+}
 
 struct CInstallEmptyHandler {
   CInstallEmptyHandler() { SetModuleEmptyHandler(&NoteModuleEmpty); }
@@ -153,4 +157,9 @@ ZELVO_EXPORT HINSTANCE ProbeInstance() { return g_hInstance; }
 ZELVO_EXPORT HMODULE ProbeFactoryHandle() { return g_hFactoryModule; }
 // A component that never went through CreateComponent, so the table does not know it.
 ZELVO_EXPORT IComponent* ProbeCreateUntracked() { return (new CProbeComponent())->AsComponent(); }
+ZELVO_EXPORT void ProbeSetEmptyHandler(int handler) {
+  SetModuleEmptyHandler(handler == PROBE_EMPTY_NOTE        ? &NoteModuleEmpty
+                        : handler == PROBE_EMPTY_NOTE_FAIL ? &NoteModuleEmptyAndFail
+                                                           : nullptr);
+}
 }

@@ -144,6 +144,50 @@ TEST_F(LiveComponentsTest, FreeMapReleasesPastAThrowingCleanUpAndSaysSo) {
   EXPECT_EQ(Journal(), "");
 }
 
+// The sweep's last release empties the table and runs whatever handler is
+// installed: none, one that notes it, one that fails while it does. A failure
+// ends the sweep with its line and unwinds no further; the table is empty all
+// the same.
+TEST_F(LiveComponentsTest, FreeMapEmptyingTheTableRunsTheInstalledHandler) {
+  struct Case {
+    ProbeEmptyHandler handler;
+    const char* journal;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {PROBE_EMPTY_NOBODY, "uninitialise 101;destroy 101;uninitialise 101;destroy 101;", {}},
+      {PROBE_EMPTY_NOTE,
+       "uninitialise 101;destroy 101;uninitialise 101;destroy 101;module empty;",
+       {}},
+      {PROBE_EMPTY_NOTE_FAIL,
+       "uninitialise 101;destroy 101;uninitialise 101;destroy 101;module empty;",
+       {"Zelvo[Error]: ZelvoDllFreeMap stopped by a failing release\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handler);
+    SetEmptyHandler(c.handler);
+    IProbeComponent* first = CreateProbe();
+    IProbeComponent* second = CreateProbe();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->SetAutoRelease(1);
+    second->SetAutoRelease(1);
+    FreeMap();
+    EXPECT_EQ(Journal(), c.journal);
+    EXPECT_EQ(m_capture.Messages(), c.messages);
+    EXPECT_EQ(CanUnloadNow(), 1);
+    // The module lock came free again: another thread's release goes through.
+    IProbeComponent* later = CreateProbe();
+    ASSERT_NE(later, nullptr);
+    SetEmptyHandler(PROBE_EMPTY_NOTE);
+    ClearJournal();
+    std::thread([later] { later->Release(0); }).join();
+    EXPECT_EQ(Journal(), "uninitialise 101;destroy 101;module empty;");
+    ClearJournal();
+    m_capture.Clear();
+  }
+}
+
 TEST_F(LiveComponentsTest, FreeMapWithNothingAliveDoesNothing) {
   FreeMap();
   EXPECT_EQ(Journal(), "");

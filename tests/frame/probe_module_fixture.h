@@ -32,9 +32,10 @@ class ProbeModuleTest : public ::testing::Test {
     Instance = m_module->Export<PFN_ProbeInstance>("ProbeInstance");
     FactoryHandle = m_module->Export<PFN_ProbeFactoryHandle>("ProbeFactoryHandle");
     CreateUntracked = m_module->Export<PFN_ProbeCreateUntracked>("ProbeCreateUntracked");
+    SetEmptyHandler = m_module->Export<PFN_ProbeSetEmptyHandler>("ProbeSetEmptyHandler");
     ASSERT_TRUE(Create && GetComponentIDs && SetDLLRegistry && SetFactoryHandle && CanUnloadNow &&
                 FreeMap && SetDllSafe && m_journal && m_clearJournal && RegistryPath && Instance &&
-                FactoryHandle && CreateUntracked);
+                FactoryHandle && CreateUntracked && SetEmptyHandler);
   }
 
   void TearDown() override {
@@ -63,6 +64,7 @@ class ProbeModuleTest : public ::testing::Test {
   PFN_ProbeInstance Instance = nullptr;
   PFN_ProbeFactoryHandle FactoryHandle = nullptr;
   PFN_ProbeCreateUntracked CreateUntracked = nullptr;
+  PFN_ProbeSetEmptyHandler SetEmptyHandler = nullptr;
 
  private:
   PFN_ProbeJournal m_journal = nullptr;

@@ -36,6 +36,17 @@ zelvo_test(host_access_tests
   LIBS zelvo_core zelvo_test_support refhost_api
   SEPARATE)
 add_dependencies(host_access_tests ${host_access_deps})
+# The same program run from a folder too deep for MAX_PATH to hold its name.
+# Linux only: the Windows build keeps to paths Wine's drive Z: spells in full.
+if(NOT WIN32)
+  add_test(NAME host_directory_long_program_path
+           COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_from_long_folder.sh
+                   $<TARGET_FILE:host_access_tests> ${CMAKE_CURRENT_BINARY_DIR}
+                   --gtest_filter=PathRoutines.AProgramNameTooLongForMaxPathGivesNoHostDirectory)
+  # A skip means the folder was not deep enough: the case did not run.
+  set_tests_properties(host_directory_long_program_path PROPERTIES
+                       FAIL_REGULAR_EXPRESSION "SKIPPED|0 tests")
+endif()
 
 # Its own program: it must start with no factory module loaded.
 zelvo_test(component_info_tests

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "test_folder.h"
+#include "zwin/win32.h"
 
 namespace {
 
@@ -136,6 +137,20 @@ TEST(PathRoutines, HostDirectoryIsTheProgramFolder) {
   EXPECT_EQ(std::string(out), zelvo_test::ProgramFolder() + "\\Zelvo.ini");
   EXPECT_EQ(JoinHostDir(nullptr, out, 260), 0);
   EXPECT_EQ(JoinHostDir("x", out, 1), 0);
+}
+
+// Run by itself from a folder so deep that the program's name is cut at
+// MAX_PATH: a cut name names no folder, so there is no host directory, and a
+// name joined to it stands alone.
+TEST(PathRoutines, AProgramNameTooLongForMaxPathGivesNoHostDirectory) {
+  char name[4096];
+  const DWORD length = GetModuleFileNameA(nullptr, name, sizeof name);
+  if (length < MAX_PATH) GTEST_SKIP() << "the program's name fits in MAX_PATH here";
+  EXPECT_STREQ(GetHostDirectory(), "");
+  EXPECT_STREQ(GetHostDirectory(), "") << "asked again, still cut";
+  char out[260] = "stale";
+  EXPECT_EQ(JoinHostDir("Zelvo.ini", out, 260), 1);
+  EXPECT_STREQ(out, "\\Zelvo.ini");
 }
 
 // A destination of `size` bytes starting as `initial`, inside a larger buffer whose

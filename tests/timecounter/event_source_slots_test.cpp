@@ -2,6 +2,7 @@
 // keeps its IEventSource.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "listener_probe.h"
@@ -61,6 +62,21 @@ TEST(EventSourceLayout, IEventSourceLiesWhereTheLayoutSays) {
   EXPECT_EQ(reinterpret_cast<char*>(data), reinterpret_cast<char*>(main3) + sizeof(void*));
   EXPECT_EQ(EventSourceOf(main3), three->AsEventSource());
   EXPECT_EQ(data->GetTag(), 7);
+  // The registry reached there is the probe's own.
+  struct CountingListener final : IEventListener {
+    void ReservedEventListener0() override {}
+    int OnNotify1(int argument) override { return heard += argument; }
+    int OnNotify2(int) override { return 0; }
+    int heard = 0;
+  } listener;
+  IEventSource* source = EventSourceOf(main3);
+  source->Advise(&listener, 3);
+  EXPECT_EQ(three->Listeners().count(reinterpret_cast<std::uintptr_t>(&listener)), 1u);
+  EXPECT_EQ(main3->Notify(1, 9), 1);
+  EXPECT_EQ(listener.heard, 9);
+  EXPECT_EQ(source->Unadvise(&listener), 1);
+  EXPECT_EQ(main3->Notify(1, 9), 0);
+  EXPECT_EQ(listener.heard, 9);
   three->Release(0);
   EXPECT_EQ(journal,
             (std::vector<std::string>{"uninitialise", "destroyed", "uninitialise", "destroyed"}));

@@ -54,3 +54,10 @@ typedef void (*PFN_ProbeResetPlaces)();
 typedef IProbeComponent* (*PFN_ProbeCreatePlaced)(int place);
 // The live component in `place`, or null.
 typedef IProbeComponent* (*PFN_ProbePlaced)(int place);
+// What the module does when its last component goes.
+enum ProbeEmptyHandler {
+  PROBE_EMPTY_NOBODY = 0,     // no handler installed
+  PROBE_EMPTY_NOTE = 1,       // notes "module empty" (installed at load)
+  PROBE_EMPTY_NOTE_FAIL = 2,  // notes it, then runs out of memory
+};
+typedef void (*PFN_ProbeSetEmptyHandler)(int handler);

@@ -221,6 +221,10 @@ IComponent* CreateShared() {
 }
 
 void NoteModuleEmpty() { Note("module empty"); }
+void NoteModuleEmptyAndFail() {
+  NoteModuleEmpty();
+  throw std::bad_alloc();
+}
 
 struct CInstallEmptyHandler {
   CInstallEmptyHandler() { SetModuleEmptyHandler(&NoteModuleEmpty); }
@@ -264,5 +268,10 @@ ZELVO_EXPORT IProbeComponent* ProbeCreatePlaced(int place) { return CreatePlaced
 ZELVO_EXPORT IProbeComponent* ProbePlaced(int place) {
   if (place < 0 || place >= kProbePlaces || !g_abPlaceTaken[place]) return nullptr;
   return std::launder(reinterpret_cast<CProbeComponent*>(g_places[place].bytes));
+}
+ZELVO_EXPORT void ProbeSetEmptyHandler(int handler) {
+  SetModuleEmptyHandler(handler == PROBE_EMPTY_NOTE        ? &NoteModuleEmpty
+                        : handler == PROBE_EMPTY_NOTE_FAIL ? &NoteModuleEmptyAndFail
+                                                           : nullptr);
 }
 }

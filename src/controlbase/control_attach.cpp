@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controlbase/control_base.h"
+#include "frame/rect_math.h"
 #include "frame/slot_guard.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
@@ -21,11 +22,7 @@ auto FindEntry(List& list, const IVisualElement* element) {
                       [element](const auto& entry) { return entry.element == element; });
 }
 
-RECT Moved(const RECT& rect, int dx, int dy) {
-  RECT out = rect;
-  OffsetRect(&out, dx, dy);
-  return out;
-}
+RECT Moved(const RECT& rect, int dx, int dy) { return rect_math::Offset(rect, dx, dy); }
 
 }  // namespace
 

@@ -1,25 +1,13 @@
 #include "frame/text_line.h"
 
-// The numbers are written in place when their longest text fits, which keeps
-// the terminator inside the buffer too; near the end they go through a copy.
-CTextLine& CTextLine::Int(int value) {
-  if (Room() >= kIntTextSize - 1) {
-    m_nLength += IntToText(value, m_pBuffer + m_nLength);
-  } else {
-    char text[kIntTextSize];
-    Append(text, IntToText(value, text));
-  }
-  return *this;
+void CTextLine::AppendInt(int value) {
+  char text[kIntTextSize];
+  Append(text, IntToText(value, text));
 }
 
-CTextLine& CTextLine::Fixed(float value) {
-  if (Room() >= kFixedTextSize - 1) {
-    m_nLength += FloatToFixedText(value, m_pBuffer + m_nLength);
-  } else {
-    char text[kFixedTextSize];
-    Append(text, FloatToFixedText(value, text));
-  }
-  return *this;
+void CTextLine::AppendFixed(float value) {
+  char text[kFixedTextSize];
+  Append(text, FloatToFixedText(value, text));
 }
 
 void CTextLine::Append(const char* text, int length) {

@@ -23,10 +23,23 @@ class CTextLine {
     }
     return *this;
   }
-  // As "%d".
-  CTextLine& Int(int value);
-  // As "%f" of the float.
-  CTextLine& Fixed(float value);
+  // As "%d". Written in place when its longest text fits, which keeps the
+  // terminator inside the buffer too; near the end through a copy.
+  CTextLine& Int(int value) {
+    if (Room() >= kIntTextSize - 1)
+      m_nLength += IntToText(value, m_pBuffer + m_nLength);
+    else
+      AppendInt(value);
+    return *this;
+  }
+  // As "%f" of the float, the same way.
+  CTextLine& Fixed(float value) {
+    if (Room() >= kFixedTextSize - 1)
+      m_nLength += FloatToFixedText(value, m_pBuffer + m_nLength);
+    else
+      AppendFixed(value);
+    return *this;
+  }
 
   const char* Get() const { return m_pBuffer; }
   int Length() const { return m_nLength; }
@@ -35,6 +48,8 @@ class CTextLine {
   int Room() const { return m_nLimit - m_nLength; }
   // What fits of the length characters.
   void Append(const char* text, int length);
+  void AppendInt(int value);
+  void AppendFixed(float value);
 
   char* m_pBuffer;
   int m_nLimit;

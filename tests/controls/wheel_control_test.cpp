@@ -151,7 +151,8 @@ TEST_F(WheelControlTest, EveryTickSendsTheLineOfItsTimeAngleSpeedAndFrame) {
       std::snprintf(expected, sizeof expected,
                     "\ngt = %d; t = %f; m_fCurrS = %f; m_fCurrV = %f; m_nCurrFrame = %d; "
                     "m_nLastAngle = %d",
-                    static_cast<int>(elapsed), static_cast<double>(object.Motion().At(elapsed).fTime),
+                    static_cast<int>(elapsed),
+                    static_cast<double>(object.Motion().At(elapsed).fTime),
                     static_cast<double>(object.GetAngle()), static_cast<double>(object.GetSpeed()),
                     object.GetCurrentFrame(), object.GetLastAngle());
       ASSERT_EQ(m_capture.Messages(), std::vector<std::string>{expected}) << elapsed << " ms";

@@ -117,20 +117,20 @@ const FixedCase kFixedCases[] = {
     {0.1f, "0.100000"},
     {16.800001f, "16.800001"},
     {3600.821533f, "3600.821533"},
-    {0.0078125f, "0.007812"},     // 1/128: a half, 2 is even
-    {0.0234375f, "0.023438"},     // 3/128: a half, 7 goes up
-    {-0.0390625f, "-0.039062"},   // 5/128
+    {0.0078125f, "0.007812"},    // 1/128: a half, 2 is even
+    {0.0234375f, "0.023438"},    // 3/128: a half, 7 goes up
+    {-0.0390625f, "-0.039062"},  // 5/128
     {12345.0078125f, "12345.007812"},
-    {0.9999996f, "1.000000"},     // the carry
-    {-0.0000004f, "-0.000000"},   // rounds to zero, keeps the sign
+    {0.9999996f, "1.000000"},    // the carry
+    {-0.0000004f, "-0.000000"},  // rounds to zero, keeps the sign
     {0.0000006f, "0.000001"},
     {std::numeric_limits<float>::denorm_min(), "0.000000"},
     {-std::numeric_limits<float>::denorm_min(), "-0.000000"},
     {std::numeric_limits<float>::min(), "0.000000"},
-    {8388608.0f, "8388608.000000"},             // 2^23: no fraction bits left
-    {2147483520.0f, "2147483520.000000"},       // the largest float below 2^31
+    {8388608.0f, "8388608.000000"},        // 2^23: no fraction bits left
+    {2147483520.0f, "2147483520.000000"},  // the largest float below 2^31
     {-2147483520.0f, "-2147483520.000000"},
-    {2147483648.0f, "2147483648.000000"},       // 2^31, the C library's
+    {2147483648.0f, "2147483648.000000"},  // 2^31, the C library's
     {1.0e20f, "100000002004087734272.000000"},
     {-std::numeric_limits<float>::max(), "-340282346638528859811704183484516925440.000000"},
     {std::numeric_limits<float>::infinity(), "inf"},
@@ -160,10 +160,11 @@ TEST(FloatToFixedText, WritesWhatPercentFWritesAcrossTheRange) {
     FloatToFixedText(value, out);
     const std::string printed = Printed("%f", static_cast<double>(value));
     if (printed != out && ++mismatches <= 10)
-      ADD_FAILURE() << std::bit_cast<std::uint32_t>(value) << ": printf " << printed
-                    << ", got " << out;
+      ADD_FAILURE() << std::bit_cast<std::uint32_t>(value) << ": printf " << printed << ", got "
+                    << out;
   };
-  constexpr std::uint32_t kStride = 4099;  // prime: every mantissa pattern in time
+  // Prime, so that the mantissas met differ from one exponent to the next.
+  constexpr std::uint32_t kStride = 4099;
   for (std::uint32_t bits = 0; bits < 0x4F800000u; bits += kStride) {
     check(std::bit_cast<float>(bits));
     check(std::bit_cast<float>(bits | 0x80000000u));

@@ -27,10 +27,10 @@ struct LineValues {
 void PrintTo(const LineValues& v, std::ostream* os) { *os << v.name; }
 
 const LineValues kValues[] = {
-    {"zeros", 0, 0.0f, 0.0f, 0},
-    {"a tick", 40, 0.04f, 0.336f, 3},
-    {"extremes", INT_MIN, -std::numeric_limits<float>::max(), 1.0e-7f, INT_MAX},
-    {"not finite", -1, std::numeric_limits<float>::infinity(), -0.0f, -7},
+    {"Zeros", 0, 0.0f, 0.0f, 0},
+    {"ATick", 40, 0.04f, 0.336f, 3},
+    {"Extremes", INT_MIN, -std::numeric_limits<float>::max(), 1.0e-7f, INT_MAX},
+    {"NotFinite", -1, std::numeric_limits<float>::infinity(), -0.0f, -7},
 };
 
 // Cut at every size from nothing to more than the whole line.
@@ -60,11 +60,6 @@ TEST_P(TextLineTest, HoldsWhatTheBoundedFormatterWritesAtEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TextLineTest, ::testing::ValuesIn(kValues),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (c == ' ') c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -154,10 +154,15 @@ void CControlBase::MoveInContainerTo(const RECT* rect) {
 }
 
 void CControlBase::InvalidateVisibleElements() {
-  IUpdateTracker* tracker = m_pTracker;
-  if (tracker == nullptr) return;
+  if (m_pTracker == nullptr) return;
   // The host, asked to repaint, may release the control.
   CUsageGuard guard(m_usage);
+  InvalidateVisibleElementsInGuard();
+}
+
+void CControlBase::InvalidateVisibleElementsInGuard() {
+  IUpdateTracker* tracker = m_pTracker;
+  if (tracker == nullptr) return;
   tracker->BeginUpdate();
   ForEachElement([&](IVisualElement* element) {
     if (element->IsVisible()) tracker->InvalidateElement(element);

@@ -7,15 +7,10 @@
 
 namespace {
 
-// Compared with the powers of ten instead of divided by ten: a division per
-// digit cost more than the rest of a layout.
 int DecimalDigits(int value) {
-  // Unsigned, so that the magnitude of INT_MIN exists.
-  const unsigned magnitude =
-      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   int count = 1;
-  for (unsigned power = 10; count < 10 && magnitude >= power; power *= 10) ++count;
-  return std::min(count, kMaxNumberPositions);
+  for (value /= 10; value != 0 && count < kMaxNumberPositions; value /= 10) ++count;
+  return count;
 }
 
 void DigitFrames(const CNumberFormat& format, int positions, int offset, int step,

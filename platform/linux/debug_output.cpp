@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,10 @@ struct SinkState {
   std::recursive_mutex mutex;
   ZwinDebugSink sink = nullptr;
   void* context = nullptr;
+  // Whether sink is set, read without the lock: a line with no sink to reach
+  // takes none. A sink installed while such a line is written may miss it, as
+  // if the line had come first.
+  std::atomic<bool> hasSink{false};
 };
 
 SinkState& State() {
@@ -26,9 +31,14 @@ SinkState& State() {
   return *state;
 }
 
+// Looked up once, at the first line without a sink: a lookup on every line
+// cost more than all the rest of the call.
 bool StderrWanted() {
-  const char* value = std::getenv("ZELVO_DEBUGSTR");
-  return value && *value && std::strcmp(value, "0") != 0;
+  static const bool wanted = [] {
+    const char* value = std::getenv("ZELVO_DEBUGSTR");
+    return value && *value && std::strcmp(value, "0") != 0;
+  }();
+  return wanted;
 }
 
 void WriteAll(int fd, const char* text, size_t length) {
@@ -51,6 +61,7 @@ ZwinDebugSink ZwinSetDebugSink(ZwinDebugSink sink, void* context) {
   ZwinDebugSink previous = state.sink;
   state.sink = sink;
   state.context = sink ? context : nullptr;
+  state.hasSink.store(sink != nullptr, std::memory_order_release);
   return previous;
 }
 
@@ -64,7 +75,7 @@ ZwinDebugSink ZwinGetDebugSink(void** context) {
 void WINAPI OutputDebugStringA(LPCSTR text) {
   if (!text) text = "";
   SinkState& state = State();
-  {
+  if (state.hasSink.load(std::memory_order_acquire)) {
     std::lock_guard lock(state.mutex);
     if (state.sink) {
       state.sink(text, state.context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controlbase/control_base.h"
+#include "frame/rect_math.h"
 #include "frame/slot_guard.h"
 #include "zelvo/host/element_container.h"
 #include "zelvo/host/element_host.h"
@@ -21,11 +22,7 @@ auto FindEntry(List& list, const IVisualElement* element) {
                       [element](const auto& entry) { return entry.element == element; });
 }
 
-RECT Moved(const RECT& rect, int dx, int dy) {
-  RECT out = rect;
-  OffsetRect(&out, dx, dy);
-  return out;
-}
+RECT Moved(const RECT& rect, int dx, int dy) { return rect_math::Offset(rect, dx, dy); }
 
 }  // namespace
 
@@ -157,10 +154,15 @@ void CControlBase::MoveInContainerTo(const RECT* rect) {
 }
 
 void CControlBase::InvalidateVisibleElements() {
-  IUpdateTracker* tracker = m_pTracker;
-  if (tracker == nullptr) return;
+  if (m_pTracker == nullptr) return;
   // The host, asked to repaint, may release the control.
   CUsageGuard guard(m_usage);
+  InvalidateVisibleElementsInGuard();
+}
+
+void CControlBase::InvalidateVisibleElementsInGuard() {
+  IUpdateTracker* tracker = m_pTracker;
+  if (tracker == nullptr) return;
   tracker->BeginUpdate();
   ForEachElement([&](IVisualElement* element) {
     if (element->IsVisible()) tracker->InvalidateElement(element);

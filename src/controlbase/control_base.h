@@ -101,6 +101,9 @@ class CControlBase : public CControlCore {
   void DetachElement(IVisualElement* element);
   void SetElementOffset(IVisualElement* element, int x, int y, int flagA, int flagB);
   void InvalidateVisibleElements();
+  // The same for a caller whose own guard already keeps the component alive:
+  // one guard a repaint instead of two.
+  void InvalidateVisibleElementsInGuard();
 
   // Z-order across sibling controls (control_zorder.cpp). The searches skip
   // excluded elements and assume the paint order: a control's normal elements,

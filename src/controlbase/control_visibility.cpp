@@ -91,6 +91,6 @@ int CControlBase::SetEnabled(int bEnable) {
 
 int CControlBase::Invalidate(int) {
   CUsageGuard guard(m_usage);
-  InvalidateVisibleElements();
+  InvalidateVisibleElementsInGuard();
   return m_pTracker != nullptr ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include "frame/diagnostics.h"
 #include "frame/safe_string.h"
 #include "frame/saturate.h"
+#include "frame/text_line.h"
 #include "frame/tick_time.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_tree.h"
@@ -32,6 +33,18 @@ void SendLine(const char* format, ...) {
 }
 
 }  // namespace
+
+// The text the format "\ngt = %d; t = %f; m_fCurrS = %f; m_fCurrV = %f; m_nCurrFrame = %d;
+// m_nLastAngle = %d" gives, without the formatter, which cost thousands of
+// instructions a tick.
+void CWheelControl::SendTickLine(DWORD elapsed, float seconds) const {
+  char line[kLineSize];
+  CTextLine text(line, kLineSize);
+  text.Text("\ngt = ").Int(static_cast<int>(elapsed)).Text("; t = ").Fixed(seconds);
+  text.Text("; m_fCurrS = ").Fixed(m_fCurrS).Text("; m_fCurrV = ").Fixed(m_fCurrV);
+  text.Text("; m_nCurrFrame = ").Int(m_nCurrFrame).Text("; m_nLastAngle = ").Int(m_nLastAngle);
+  OutputDebugStringA(line);
+}
 
 int CWheelControl::StartSpin() {
   m_motion.Prepare();
@@ -103,8 +116,7 @@ int CWheelControl::OnTimer() {
     if (!SendEventOfRun(EVT_WHEEL_STOPPED)) return 1;
   }
   UpdateDisplay();
-  SendLine("\ngt = %d; t = %f; m_fCurrS = %f; m_fCurrV = %f; m_nCurrFrame = %d; m_nLastAngle = %d",
-           static_cast<int>(elapsed), at.fTime, m_fCurrS, m_fCurrV, m_nCurrFrame, m_nLastAngle);
+  SendTickLine(elapsed, at.fTime);
   return 1;
 }
 

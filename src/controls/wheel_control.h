@@ -55,6 +55,9 @@ class CWheelControl final : public TCompanionControlImpl<CWheelControl, IWheelCo
   void StopTimer();
   void UpdateDisplay();
   void ShowAngle(int angle);
+  // The diagnostics line of every tick: the time since the start (ms, then s)
+  // and the state the tick left.
+  void SendTickLine(DWORD elapsed, float seconds) const;
   // False when the event's receiver released the wheel or started a new run,
   // which leaves nothing of this tick to finish.
   bool SendEventOfRun(int code);

@@ -19,6 +19,7 @@
 #include "elements/visual_element_data.h"
 #include "frame/component_base.h"
 #include "frame/module_state.h"
+#include "frame/rect_math.h"
 #include "frame/safe_string.h"
 #include "frame/validation.h"
 #include "zelvo/host/draw_surface.h"
@@ -45,11 +46,11 @@ class TVisualElement : public Main {
     this->OnOwnerChanged();
   }
   void SetClipRect(const RECT* clip) override {
-    if (clip != nullptr) CopyRect(&Data().m_rcClip, clip);
+    if (clip != nullptr) Data().m_rcClip = *clip;
     RecomputeVisibleRect();
   }
   RECT* GetClipRect(RECT* out) override {
-    if (out != nullptr) CopyRect(out, &Data().m_rcClip);
+    if (out != nullptr) *out = Data().m_rcClip;
     return out;
   }
   void SetTag(int tag) override { Data().m_nTag = tag; }
@@ -79,7 +80,7 @@ class TVisualElement : public Main {
     CVisualElementData& data = Data();
     RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
     // No overlap leaves all zeros.
-    IntersectRect(&data.m_rcVisible, &bounds, &data.m_rcClip);
+    rect_math::Intersect(&data.m_rcVisible, bounds, data.m_rcClip);
     data.m_bEmptyDrawReported = 0;
     if (data.m_pOwner != nullptr) {
       RECT visible = data.m_rcVisible;

@@ -10,4 +10,10 @@ inline int Saturate(long long value) {
 
 inline int SaturatedSum(long long a, long long b) { return Saturate(a + b); }
 
-inline int SaturatedDifference(int a, int b) { return Saturate(static_cast<long long>(a) - b); }
+// In 32 bits with the overflow flag: 64-bit arithmetic costs several times
+// more on the 32-bit targets. Only b < 0 can push a - b above INT_MAX.
+inline int SaturatedDifference(int a, int b) {
+  int difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? INT_MAX : INT_MIN;
+}

@@ -1,11 +1,10 @@
 #include "msgbox/msgbox.h"
 
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "frame/component_registration.h"
 #include "frame/module_state.h"
+#include "frame/number_text.h"
 #include "frame/safe_string.h"
 #include "frame/slot_guard.h"
 #include "host/zelvo_ptr.h"
@@ -29,10 +28,8 @@ class COwnedWindow final : public COwnedObject {
 
 bool FormatSeconds(int value, char* destination, int size) {
   if (destination == nullptr || size <= 0) return false;
-  char text[260] = {};
-  std::snprintf(text, sizeof(text) - 1, "%d", value);
-  text[sizeof(text) - 1] = '\0';
-  if (static_cast<int>(std::strlen(text)) >= size) return false;
+  char text[kIntTextSize];
+  if (IntToText(value, text) >= size) return false;
   return g_safeString.pfnStrcpy(destination, size, text) == SAFE_OK;
 }
 

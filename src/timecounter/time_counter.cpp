@@ -31,11 +31,17 @@ int DecimalDigits(DWORD value) {
 }
 
 // part * whole / total in 64 bits, since milliseconds times pixels (or 255)
-// outgrow 32 bits within minutes.
+// outgrow 32 bits within minutes. A product that still fits in 32 bits is
+// divided there: a 64-bit division is a library call on this target.
 DWORD Scaled(DWORD part, int whole, DWORD total) {
   const std::uint64_t w = whole > 0 ? static_cast<std::uint64_t>(whole) : 0;
-  return static_cast<DWORD>(static_cast<std::uint64_t>(part) * w / total);
+  const std::uint64_t product = static_cast<std::uint64_t>(part) * w;
+  if ((product >> 32) == 0) return static_cast<DWORD>(product) / total;
+  return static_cast<DWORD>(product / total);
 }
+
+// Whole seconds, rounded up.
+DWORD CeilSeconds(DWORD ms) { return ms / 1000u + (ms % 1000u != 0 ? 1u : 0u); }
 
 }  // namespace
 
@@ -189,7 +195,7 @@ bool CTimeCounterCtrl::Notify(int slot) {
 bool CTimeCounterCtrl::UpdateDisplay() {
   if (m_nDisplayMode == TIMER_DISPLAY_DIGITS) {
     if (IDigitCounter* digits = m_digits.Get()) {
-      digits->SetValue(static_cast<int>((static_cast<std::uint64_t>(m_dwCurrTime) + 999) / 1000));
+      digits->SetValue(static_cast<int>(CeilSeconds(m_dwCurrTime)));
       if (!m_bWarned && InWarningZone()) {
         m_bWarned = 1;
         if (!Notify(1)) return false;
@@ -258,7 +264,7 @@ bool CTimeCounterCtrl::UpdateBar(ILayer* bar) {
 // Two positions serve up to 99 s; a longer range gets the positions its upper
 // bound needs, so that it shows more than its last two digits.
 void CTimeCounterCtrl::FitDigitCount() {
-  const DWORD seconds = (static_cast<std::uint64_t>(m_dwMaxTime) + 999) / 1000;
+  const DWORD seconds = CeilSeconds(m_dwMaxTime);
   const int wanted = std::max(kMinDigits, DecimalDigits(seconds));
   if (wanted == m_nDigitCount) return;
   IDigitCounter* digits = m_digits.Get();

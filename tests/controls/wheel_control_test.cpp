@@ -2,6 +2,8 @@
 // tick count steered: where it is at chosen times whatever the tick rate, its
 // events, stop requests and restarts, what its picture is told, timings the
 // model cannot take, and what it gives back when released.
+#include <cstdio>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -125,6 +127,40 @@ TEST_F(WheelControlTest, ATickBeforeAnyStartDoesNothing) {
   EXPECT_EQ(sink->OnTimer(), 1);
   EXPECT_TRUE(WheelEvents(wheel).empty());
   EXPECT_EQ(Object(wheel).GetLastAngle(), -1);
+}
+
+// Both kinds of picture: a turned one moves the last angle, one of frames the
+// current frame. Every tick sends one line, with the tick's own figures.
+TEST_F(WheelControlTest, EveryTickSendsTheLineOfItsTimeAngleSpeedAndFrame) {
+  for (int frames : {1, 12}) {
+    SCOPED_TRACE(std::to_string(frames) + " frames");
+    IWheelControl* wheel = PlacedWheel(frames);
+    ASSERT_NE(wheel, nullptr);
+    world->ClearRecords();
+    wheel->StartSpin();
+    DWORD elapsed = 0;
+    int step = 0;
+    const DWORD steps[] = {3, 41, 17, 60, 1, 25, 90, 9, 1250};
+    while (world->GetTimerSinkCount() > 0 && elapsed < 20000) {
+      m_capture.Clear();
+      const DWORD ms = steps[step++ % std::size(steps)];
+      Tick(ms);
+      elapsed += ms;
+      const CWheelControl& object = Object(wheel);
+      char expected[260];
+      std::snprintf(expected, sizeof expected,
+                    "\ngt = %d; t = %f; m_fCurrS = %f; m_fCurrV = %f; m_nCurrFrame = %d; "
+                    "m_nLastAngle = %d",
+                    static_cast<int>(elapsed),
+                    static_cast<double>(object.Motion().At(elapsed).fTime),
+                    static_cast<double>(object.GetAngle()), static_cast<double>(object.GetSpeed()),
+                    object.GetCurrentFrame(), object.GetLastAngle());
+      ASSERT_EQ(m_capture.Messages(), std::vector<std::string>{expected}) << elapsed << " ms";
+    }
+    EXPECT_EQ(WheelEvents(wheel), (std::vector<int>{EVT_WHEEL_DECELERATING, EVT_WHEEL_STOPPED}))
+        << "the run reached its rest";
+    ReleaseWheel(wheel);
+  }
 }
 
 // One second into the uniform phase the request leaves a quarter second of it:

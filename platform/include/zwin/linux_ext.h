@@ -20,6 +20,7 @@ typedef void (*ZwinDebugSink)(const char* text, void* context);
 // Installs a process-wide sink (null removes it) and returns the previous one.
 // Without a sink the text goes to stderr when ZELVO_DEBUGSTR is set to a non-empty
 // value other than "0", and is dropped otherwise, as on Windows with no debugger.
+// The variable is read once, when the first line without a sink is written.
 ZWIN_API ZwinDebugSink ZwinSetDebugSink(ZwinDebugSink sink, void* context);
 
 // The installed sink (null if none) and, through `context` when not null, its

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "elements/cell_list.h"
+#include "elements/paint_rects.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/slot_guard.h"
@@ -111,13 +112,28 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
   if (m_nCellCount <= 0 || surface == nullptr) return 0;
   // Without a clip nothing of the surface is to be painted.
   if (clip == nullptr) return 1;
+  // CellCorner's sums, moved to (x, y) once rather than once a cell.
+  const int left0 = WrapAdd(x, m_nHGap);
+  const int top0 = WrapAdd(y, m_nVGap);
+  const int stepX = WrapAdd(m_nHGap, m_nCellWidth);
+  const int stepY = WrapAdd(m_nVGap, m_nCellHeight);
+  const RECT bounds = *clip;
+  // Most often the clip holds the whole grid: then no cell needs clipping.
+  const int rows = (m_nCellCount - 1) / m_nColumns + 1;
+  const bool inside =
+      SpansInside(left0, stepX, m_nColumns, m_nCellWidth, bounds.left, bounds.right) &&
+      SpansInside(top0, stepY, rows, m_nCellHeight, bounds.top, bounds.bottom);
   for (const auto& [index, color] : m_cells) {
-    POINT corner = CellCorner(index);
-    int left = WrapAdd(x, corner.x);
-    int top = WrapAdd(y, corner.y);
-    RECT cell = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
-    RECT part;
-    if (!IntersectRect(&part, &cell, clip)) continue;
+    // A cell beyond a grid made smaller since sits where CellCorner puts it, at 0, 0.
+    int left = x;
+    int top = y;
+    const bool placed = index >= 0 && index < m_nCellCount;
+    if (placed) {
+      left = WrapAdd(left0, WrapMul(index % m_nColumns, stepX));
+      top = WrapAdd(top0, WrapMul(index / m_nColumns, stepY));
+    }
+    RECT part = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
+    if (!(inside && placed) && !IntersectRects(&part, part, bounds)) continue;
     surface->FillRect(&part, color, m_byAlpha);
     if (m_bFrame) surface->FrameRect(&part, m_dwFrameColor, clip);
   }

@@ -1,6 +1,8 @@
 #include "elements/cell_grid.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 
 #include "elements/cell_list.h"
 #include "elements/paint_rects.h"
@@ -87,25 +89,45 @@ int CCellGrid::ApplyPropertySet(IPropertySet* set) {
 }
 
 void CCellGrid::LoadCellList(const char* text) {
-  // Gathered aside, so that a list without room leaves the old cells as they were.
-  std::map<int, unsigned> cells;
+  // Gathered aside, so that a list without room leaves the old cells as they
+  // were; a later pair for an index wins.
+  std::map<int, unsigned> sorted;
   for (const CCellListEntry& entry : ParseCellList(text))
-    if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) cells[entry.nIndex] = entry.dwColor;
+    if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) sorted[entry.nIndex] = entry.dwColor;
+  std::vector<CCell> cells;
+  cells.reserve(sorted.size());
+  for (const auto& [index, color] : sorted) cells.push_back(CCell{index, color});
   m_cells.swap(cells);
+}
+
+std::vector<CCellGrid::CCell>::iterator CCellGrid::CellAtOrAfter(int index) {
+  return std::lower_bound(m_cells.begin(), m_cells.end(), index,
+                          [](const CCell& cell, int wanted) { return cell.nIndex < wanted; });
 }
 
 int CCellGrid::SetCell(int index, unsigned color) {
   // A negative index names no cell of the grid.
   if (index < 0 || index >= m_nCellCount) return 0;
   return GuardSlot("ICellGridData::SetCell", 0, [&] {
-    m_cells[index] = color;
+    auto at = CellAtOrAfter(index);
+    if (at != m_cells.end() && at->nIndex == index)
+      at->dwColor = color;
+    else
+      m_cells.insert(at, CCell{index, color});
     return 1;
   });
 }
 
+int CCellGrid::RemoveCell(int index) {
+  auto at = CellAtOrAfter(index);
+  if (at == m_cells.end() || at->nIndex != index) return 0;
+  m_cells.erase(at);
+  return 1;
+}
+
 unsigned CCellGrid::GetCell(int index) {
-  auto found = m_cells.find(index);
-  return found == m_cells.end() ? kNoColor : found->second;
+  auto at = CellAtOrAfter(index);
+  return at != m_cells.end() && at->nIndex == index ? at->dwColor : kNoColor;
 }
 
 int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
@@ -123,7 +145,11 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
   const bool inside =
       SpansInside(left0, stepX, m_nColumns, m_nCellWidth, bounds.left, bounds.right) &&
       SpansInside(top0, stepY, rows, m_nCellHeight, bounds.top, bounds.bottom);
-  for (const auto& [index, color] : m_cells) {
+  // By position and by value: the host's calls leave nothing to dangle, whatever
+  // they do to the cells.
+  for (size_t i = 0; i < m_cells.size(); ++i) {
+    const CCell entry = m_cells[i];
+    const int index = entry.nIndex;
     // A cell beyond a grid made smaller since sits where CellCorner puts it, at 0, 0.
     int left = x;
     int top = y;
@@ -134,18 +160,18 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
     }
     RECT part = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
     if (!(inside && placed) && !IntersectRects(&part, part, bounds)) continue;
-    surface->FillRect(&part, color, m_byAlpha);
+    surface->FillRect(&part, entry.dwColor, m_byAlpha);
     if (m_bFrame) surface->FrameRect(&part, m_dwFrameColor, clip);
   }
   return 1;
 }
 
 int CCellGrid::HitTest(int x, int y) {
-  for (const auto& entry : m_cells) {
-    POINT corner = CellCorner(entry.first);
+  for (const CCell& entry : m_cells) {
+    POINT corner = CellCorner(entry.nIndex);
     RECT cell = {corner.x, corner.y, WrapAdd(corner.x, m_nCellWidth),
                  WrapAdd(corner.y, m_nCellHeight)};
-    if (PtInRect(&cell, POINT{x, y})) return entry.first;
+    if (PtInRect(&cell, POINT{x, y})) return entry.nIndex;
   }
   return -1;
 }

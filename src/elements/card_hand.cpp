@@ -93,31 +93,36 @@ __attribute__((always_inline)) inline void CCardHand::DrawCard(const CCardPaint&
 // whole row no card needs clipping.
 template <bool kForward, bool kHorizontal>
 void CCardHand::DrawCards(const CCardPaint& paint, int x, int y) {
+  // The host draws; it does not change the hand while the hand draws itself,
+  // so what the loop needs is read once.
   const CCardSpacing spacing = Spacing();
   const bool uniform = m_gaps.empty();
+  const int spacingStep = m_nSpacing;
+  const int raise = m_nRaise;
+  const CardEntry* cards = m_cards.data();
+  const int count = static_cast<int>(m_cards.size());
   const SIZE& size = paint.frame;
   const RECT& clip = paint.clip;
   const int start = kHorizontal ? (kForward ? x : WrapSub(WrapAdd(x, m_nWidth), size.cx))
                                 : (kForward ? y : WrapSub(WrapAdd(y, m_nHeight), size.cy));
-  const int step = kForward ? m_nSpacing : WrapSub(0, m_nSpacing);
-  const int count = static_cast<int>(m_cards.size());
+  const int step = kForward ? spacingStep : WrapSub(0, spacingStep);
   bool inside = false;
   if (uniform && kHorizontal)
     inside = SpansInside(start, step, count, size.cx, clip.left, clip.right) &&
-             SpansInside(y, m_nRaise, 2, size.cy, clip.top, clip.bottom);
+             SpansInside(y, raise, 2, size.cy, clip.top, clip.bottom);
   else if (uniform)
     inside = SpansInside(x, 0, 1, size.cx, clip.left, clip.right) &&
              SpansInside(start, step, count, size.cy, clip.top, clip.bottom);
   int offset = 0;
-  for (int n = 0; n < static_cast<int>(m_cards.size()); ++n) {
-    const int i = kForward ? n : static_cast<int>(m_cards.size()) - 1 - n;
-    const CardEntry& entry = m_cards[static_cast<size_t>(i)];
+  for (int n = 0; n < count; ++n) {
+    const int i = kForward ? n : count - 1 - n;
+    const CardEntry& entry = cards[i];
     const int along = kForward ? WrapAdd(start, offset) : WrapSub(start, offset);
     if (kHorizontal)
-      DrawCard(paint, entry.card, along, WrapAdd(y, CardTop(entry)), inside);
+      DrawCard(paint, entry.card, along, WrapAdd(y, entry.selected ? 0 : raise), inside);
     else
       DrawCard(paint, entry.card, x, along, inside);
-    offset = WrapAdd(offset, uniform ? m_nSpacing : spacing.Gap(kForward ? i + 1 : i));
+    offset = WrapAdd(offset, uniform ? spacingStep : spacing.Gap(kForward ? i + 1 : i));
   }
 }
 

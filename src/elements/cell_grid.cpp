@@ -140,15 +140,17 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
   const int stepX = WrapAdd(m_nHGap, m_nCellWidth);
   const int stepY = WrapAdd(m_nVGap, m_nCellHeight);
   const RECT bounds = *clip;
+  const int width = m_nCellWidth;
+  const int height = m_nCellHeight;
+  const unsigned frameColor = m_dwFrameColor;
+  const bool frame = m_bFrame != 0;
   // Most often the clip holds the whole grid: then no cell needs clipping.
   const int rows = (m_nCellCount - 1) / m_nColumns + 1;
   const bool inside =
       SpansInside(left0, stepX, m_nColumns, m_nCellWidth, bounds.left, bounds.right) &&
       SpansInside(top0, stepY, rows, m_nCellHeight, bounds.top, bounds.bottom);
-  // By position and by value: the host's calls leave nothing to dangle, whatever
-  // they do to the cells.
-  for (size_t i = 0; i < m_cells.size(); ++i) {
-    const CCell entry = m_cells[i];
+  // The host draws; it does not change the cells while the grid draws them.
+  for (const CCell& entry : m_cells) {
     const int index = entry.nIndex;
     // A cell beyond a grid made smaller since sits where CellCorner puts it, at 0, 0.
     int left = x;
@@ -158,10 +160,10 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
       left = WrapAdd(left0, WrapMul(index % m_nColumns, stepX));
       top = WrapAdd(top0, WrapMul(index / m_nColumns, stepY));
     }
-    RECT part = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
+    RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
     if (!(inside && placed) && !IntersectRects(&part, part, bounds)) continue;
     surface->FillRect(&part, entry.dwColor, m_byAlpha);
-    if (m_bFrame) surface->FrameRect(&part, m_dwFrameColor, clip);
+    if (frame) surface->FrameRect(&part, frameColor, clip);
   }
   return 1;
 }

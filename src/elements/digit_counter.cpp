@@ -37,20 +37,24 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
   const int height = image->GetHeight();
   const int step = WrapAdd(width, m_nSpacing);
   const int top = WrapAdd(y, m_nY);
+  // The host draws; it does not change the counter while it draws itself.
+  const int value = m_nValue;
+  const int digits = m_nDigits;
+  const bool leadingZeros = m_bLeadingZeros != 0;
   int result = 0;
-  int first = m_nDigits > kMaxDrawnPositions ? m_nDigits - kMaxDrawnPositions : 0;
+  int first = digits > kMaxDrawnPositions ? digits - kMaxDrawnPositions : 0;
   int px = WrapAdd(m_nX, WrapMul(first, step));
   // Most often the clip holds every position: then no digit needs clipping.
   const RECT bounds = clip != nullptr ? *clip : RECT{0, 0, 0, 0};
   const bool inside =
       clip != nullptr &&
-      SpansInside(WrapAdd(x, px), step, m_nDigits - first, width, bounds.left, bounds.right) &&
+      SpansInside(WrapAdd(x, px), step, digits - first, width, bounds.left, bounds.right) &&
       SpansInside(top, 0, 1, height, bounds.top, bounds.bottom);
-  for (int i = first; i < m_nDigits; ++i) {
-    int digit = DigitAt(m_nValue, m_nDigits - i - 1);
+  for (int i = first; i < digits; ++i) {
+    int digit = DigitAt(value, digits - i - 1);
     if (digit < 0 || digit > 9) continue;
     image->SelectFrame(digit);
-    if (m_bLeadingZeros || digit != 0 || i == m_nDigits - 1) {
+    if (leadingZeros || digit != 0 || i == digits - 1) {
       int left = WrapAdd(x, px);
       RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
       if (!inside) {

@@ -30,9 +30,10 @@ inline bool IntersectRects(RECT* out, const RECT& a, const RECT& b) {
 
 // False only where IntersectRects would find no overlap, and in fewer steps for
 // the rectangles that miss, most of a window's dirty rectangles for any one
-// element: one comparison where they lie beside it.
+// element: one comparison where they lie above or below it, as a window's rows
+// of controls mostly do.
 inline bool MayOverlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  return a.top < b.bottom && b.top < a.bottom && a.left < b.right && b.left < a.right;
 }
 
 // Whether `count` spans `size` long, the first at `first` and each next `step`

@@ -45,11 +45,10 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
   int first = digits > kMaxDrawnPositions ? digits - kMaxDrawnPositions : 0;
   int px = WrapAdd(m_nX, WrapMul(first, step));
   // Most often the clip holds every position: then no digit needs clipping.
-  const RECT bounds = clip != nullptr ? *clip : RECT{0, 0, 0, 0};
   const bool inside =
       clip != nullptr &&
-      SpansInside(WrapAdd(x, px), step, digits - first, width, bounds.left, bounds.right) &&
-      SpansInside(top, 0, 1, height, bounds.top, bounds.bottom);
+      SpansInside(WrapAdd(x, px), step, digits - first, width, clip->left, clip->right) &&
+      SpansInside(top, 0, 1, height, clip->top, clip->bottom);
   for (int i = first; i < digits; ++i) {
     int digit = DigitAt(value, digits - i - 1);
     if (digit < 0 || digit > 9) continue;
@@ -59,7 +58,7 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
       RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
       if (!inside) {
         if (clip != nullptr)
-          IntersectRects(&part, part, bounds);
+          IntersectRects(&part, part, *clip);
         else
           part = RECT{0, 0, 0, 0};
       }

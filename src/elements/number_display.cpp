@@ -77,13 +77,12 @@ int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT*
   const CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
   const int positions = NumberPositions(format);
   // Most often the clip holds every frame: then none needs clipping.
-  const RECT bounds = clip != nullptr ? *clip : RECT{0, 0, 0, 0};
   const int step = WrapAdd(frameWidth, m_nSpacing);
   const bool inside =
       clip != nullptr &&
       SpansInside(WrapAdd(x, WrapSub(m_nWidth, frameWidth)), WrapSub(0, step),
-                  std::max(positions, 1), frameWidth, bounds.left, bounds.right) &&
-      SpansInside(y, 0, 1, frameHeight, bounds.top, bounds.bottom);
+                  std::max(positions, 1), frameWidth, clip->left, clip->right) &&
+      SpansInside(y, 0, 1, frameHeight, clip->top, clip->bottom);
   VisitNumberFrames(format, positions, m_nWidth, frameWidth, [&](const CNumberFrame& frame) {
     if (frame.nFrame < 0 || frame.nFrame >= frameCount) return;
     image->SelectFrame(frame.nFrame);
@@ -91,7 +90,7 @@ int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT*
     RECT part = {left, y, WrapAdd(left, frameWidth), bottom};
     if (!inside) {
       if (clip != nullptr)
-        IntersectRects(&part, part, bounds);
+        IntersectRects(&part, part, *clip);
       else
         part = RECT{0, 0, 0, 0};
     }

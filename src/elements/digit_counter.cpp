@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxDrawnPositions = 1000;
 
 constexpr int kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                 100000, 1000000, 10000000, 100000000, 1000000000};
+                                100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The digit at `power` places from the right; out of 0..9 for negative values.
 // A 32-bit value has none from ten places on.

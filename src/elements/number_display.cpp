@@ -7,8 +7,8 @@
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
-#include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -78,11 +78,10 @@ int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT*
   const int positions = NumberPositions(format);
   // Most often the clip holds every frame: then none needs clipping.
   const int step = WrapAdd(frameWidth, m_nSpacing);
-  const bool inside =
-      clip != nullptr &&
-      SpansInside(WrapAdd(x, WrapSub(m_nWidth, frameWidth)), WrapSub(0, step),
-                  std::max(positions, 1), frameWidth, clip->left, clip->right) &&
-      SpansInside(y, 0, 1, frameHeight, clip->top, clip->bottom);
+  const bool inside = clip != nullptr &&
+                      SpansInside(WrapAdd(x, WrapSub(m_nWidth, frameWidth)), WrapSub(0, step),
+                                  std::max(positions, 1), frameWidth, clip->left, clip->right) &&
+                      SpansInside(y, 0, 1, frameHeight, clip->top, clip->bottom);
   VisitNumberFrames(format, positions, m_nWidth, frameWidth, [&](const CNumberFrame& frame) {
     if (frame.nFrame < 0 || frame.nFrame >= frameCount) return;
     image->SelectFrame(frame.nFrame);

@@ -44,7 +44,8 @@ inline bool MayOverlap(const RECT& a, const RECT& b) {
 inline bool SpansInside(int first, int step, int count, int size, LONG low, LONG high) {
   if (size <= 0 || count <= 0) return false;
   int span, last, end;
-  if (__builtin_mul_overflow(count - 1, step, &span) || __builtin_add_overflow(first, span, &last) ||
+  if (__builtin_mul_overflow(count - 1, step, &span) ||
+      __builtin_add_overflow(first, span, &last) ||
       __builtin_add_overflow(std::max(first, last), size, &end))
     return false;
   return std::min(first, last) >= low && end <= high;

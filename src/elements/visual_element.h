@@ -163,8 +163,10 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
 // needs it; a nested draw of the same element, while that buffer is in use,
 // takes one of its own.
 template <class Derived, class Main>
-__attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(
-    IDrawSurface* surface, IUpdateRegion* region, int x, int y, int count) {
+__attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(IDrawSurface* surface,
+                                                                              IUpdateRegion* region,
+                                                                              int x, int y,
+                                                                              int count) {
   CVisualElementData& data = Data();
   std::vector<RECT> nested;
   const bool borrowed = !data.m_bDirtyBufferBusy;
@@ -184,7 +186,7 @@ __attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(
 
 template <class Derived, class Main>
 inline void TVisualElement<Derived, Main>::DrawDirtyParts(IDrawSurface* surface, int x, int y,
-                                                   const RECT* rects, int count) {
+                                                          const RECT* rects, int count) {
   const RECT visible = OffsetRectBy(Data().m_rcVisible, x, y);
   // Derived is final: its own DrawClipped, without a call through the table.
   Derived& self = Self();

@@ -49,8 +49,8 @@ TEST_F(CardMarksTest, ExactlyTheListedCardsAreMarked) {
       {"", {1, 1}, false},
   };
   for (const MarkCase& c : cases) {
-    SCOPED_TRACE(std::string("list \"") + c.list + "\", card " + std::to_string(c.card.suit) +
-                 "," + std::to_string(c.card.rank));
+    SCOPED_TRACE(std::string("list \"") + c.list + "\", card " + std::to_string(c.card.suit) + "," +
+                 std::to_string(c.card.rank));
     ReplaceMarkedCards(c.list);
     EXPECT_EQ(IsMarkedCard(c.card), c.marked);
   }

@@ -12,12 +12,24 @@ namespace zelvo_test {
 namespace {
 
 constexpr RECT kPaintRects[] = {
-    {0, 0, 10, 10},     {5, 5, 15, 15},   {10, 0, 20, 10},  {0, 10, 10, 20},
-    {2, 3, 4, 5},       {-20, -20, -5, -5}, {-10, -30, 0, -8}, {5, 5, 5, 10},
-    {10, 10, 0, 0},     {3, 7, 3, 7},     {0, 0, 0, 0},     {-1, -1, 1, 1},
-    {LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX}, {LONG_MAX - 1, 0, LONG_MAX, 1},
-    {LONG_MIN, LONG_MIN, LONG_MIN + 1, LONG_MIN + 1}, {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN},
-    {9, 9, 11, 11},     {0, 5, 10, 6},
+    {0, 0, 10, 10},
+    {5, 5, 15, 15},
+    {10, 0, 20, 10},
+    {0, 10, 10, 20},
+    {2, 3, 4, 5},
+    {-20, -20, -5, -5},
+    {-10, -30, 0, -8},
+    {5, 5, 5, 10},
+    {10, 10, 0, 0},
+    {3, 7, 3, 7},
+    {0, 0, 0, 0},
+    {-1, -1, 1, 1},
+    {LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX},
+    {LONG_MAX - 1, 0, LONG_MAX, 1},
+    {LONG_MIN, LONG_MIN, LONG_MIN + 1, LONG_MIN + 1},
+    {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN},
+    {9, 9, 11, 11},
+    {0, 5, 10, 6},
 };
 
 TEST(PaintRectsTest, EveryPairIntersectsAsTheIntersectRectHelper) {
@@ -69,7 +81,8 @@ TEST(PaintRectsTest, EmptinessIsTheIsRectEmptyHelpers) {
 }
 
 TEST(PaintRectsTest, MovesWrapAsTheOffsetRectHelper) {
-  const int kPaintMoves[][2] = {{0, 0}, {3, -4}, {-7, 9}, {INT_MAX, 1}, {INT_MIN, -1}, {1, INT_MIN}};
+  const int kPaintMoves[][2] = {{0, 0},       {3, -4},       {-7, 9},
+                                {INT_MAX, 1}, {INT_MIN, -1}, {1, INT_MIN}};
   for (const RECT& r : kPaintRects) {
     for (const auto& move : kPaintMoves) {
       SCOPED_TRACE(testing::Message() << r << " by " << move[0] << ", " << move[1]);
@@ -101,20 +114,34 @@ bool EverySpanInside(const SpanCase& c) {
 
 TEST(PaintRectsTest, ARowIsInsideExactlyWhenEachOfItsSpansIs) {
   const SpanCase cases[] = {
-      {10, 20, 5, 15, 10, 105},  {10, 20, 5, 15, 10, 104},  {10, 20, 5, 15, 11, 105},
-      {90, -20, 5, 15, 10, 105}, {90, -20, 5, 15, 11, 105}, {90, -20, 5, 15, 10, 104},
-      {0, 0, 1, 10, 0, 10},      {0, 0, 1, 10, 0, 9},       {0, 5, 0, 10, 0, 100},
-      {0, 5, 3, 0, 0, 100},      {0, 5, 3, -4, 0, 100},     {5, 1, 1, 1, 5, 6},
-      {5, 1, 1, 1, 6, 5},        {0, -3, 4, 2, -9, 2},      {0, -3, 4, 2, -8, 2},
-      {INT_MAX - 10, 1, 5, 5, 0, LONG_MAX},  {INT_MAX - 10, 1, 5, 11, 0, LONG_MAX},
-      {INT_MIN + 10, -1, 5, 3, LONG_MIN, 0}, {INT_MIN + 2, -1, 5, 3, LONG_MIN, 0},
-      {0, INT_MAX, 3, 1, LONG_MIN, LONG_MAX}, {0, INT_MIN, 2, 1, LONG_MIN, LONG_MAX},
-      {0, INT_MIN, 3, 1, LONG_MIN, LONG_MAX}, {-5, 1000000, 3000, 10, -5, LONG_MAX},
+      {10, 20, 5, 15, 10, 105},
+      {10, 20, 5, 15, 10, 104},
+      {10, 20, 5, 15, 11, 105},
+      {90, -20, 5, 15, 10, 105},
+      {90, -20, 5, 15, 11, 105},
+      {90, -20, 5, 15, 10, 104},
+      {0, 0, 1, 10, 0, 10},
+      {0, 0, 1, 10, 0, 9},
+      {0, 5, 0, 10, 0, 100},
+      {0, 5, 3, 0, 0, 100},
+      {0, 5, 3, -4, 0, 100},
+      {5, 1, 1, 1, 5, 6},
+      {5, 1, 1, 1, 6, 5},
+      {0, -3, 4, 2, -9, 2},
+      {0, -3, 4, 2, -8, 2},
+      {INT_MAX - 10, 1, 5, 5, 0, LONG_MAX},
+      {INT_MAX - 10, 1, 5, 11, 0, LONG_MAX},
+      {INT_MIN + 10, -1, 5, 3, LONG_MIN, 0},
+      {INT_MIN + 2, -1, 5, 3, LONG_MIN, 0},
+      {0, INT_MAX, 3, 1, LONG_MIN, LONG_MAX},
+      {0, INT_MIN, 2, 1, LONG_MIN, LONG_MAX},
+      {0, INT_MIN, 3, 1, LONG_MIN, LONG_MAX},
+      {-5, 1000000, 3000, 10, -5, LONG_MAX},
   };
   for (const SpanCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "first " << c.first << ", step " << c.step << ", count "
-                                    << c.count << ", size " << c.size << ", within [" << c.low
-                                    << ", " << c.high << ")");
+    SCOPED_TRACE(testing::Message()
+                 << "first " << c.first << ", step " << c.step << ", count " << c.count << ", size "
+                 << c.size << ", within [" << c.low << ", " << c.high << ")");
     EXPECT_EQ(SpansInside(c.first, c.step, c.count, c.size, c.low, c.high), EverySpanInside(c));
   }
 }

@@ -8,8 +8,9 @@ CElementsScene::CElementsScene()
   if (m_surface == nullptr) BenchFail("the factory has no surfaces");
 }
 
-int CElementsScene::Frame(int) {
-  m_surface->ClearOps();
+void CElementsScene::Update(int) { m_surface->ClearOps(); }
+
+int CElementsScene::Repaint() {
   m_scene.Paint(m_surface);
   return m_surface->GetOpCount();
 }

@@ -10,7 +10,8 @@
 class CElementsScene : public CProfiledScene {
  public:
   CElementsScene();
-  int Frame(int index) override;
+  void Update(int index) override;
+  int Repaint() override;
 
  private:
   CDemoScene m_scene;

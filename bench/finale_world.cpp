@@ -76,7 +76,7 @@ CFinaleWorld::~CFinaleWorld() {
   if (m_setLayoutFile != nullptr) m_setLayoutFile(kLayoutArgument, nullptr);
 }
 
-int CFinaleWorld::Frame(int index) {
+void CFinaleWorld::Update(int index) {
   m_numbers[0]->SetValue(index);
   m_numbers[1]->SetValue(100000 - 7 * index);
   CellGridDataOf(m_panel)->SetCell(index % (kPanelRows * kPanelColumns),
@@ -98,6 +98,9 @@ int CFinaleWorld::Frame(int index) {
   }
   m_window.Tick();
   m_dialog->RunTimers();
+}
+
+int CFinaleWorld::Repaint() {
   const int requests = m_window.Paint(m_surface, nullptr, 0);
   m_dialog->Paint(m_surface, kDialogAt.x, kDialogAt.y);
   return requests;

@@ -23,10 +23,12 @@ class CFinaleWorld : public CProfiledScene {
   CFinaleWorld(const CFinaleWorld&) = delete;
   CFinaleWorld& operator=(const CFinaleWorld&) = delete;
 
-  // Frame `index`: the script's changes, one timer tick of the window and of
-  // the box's window, and the repaint of what changed; the host drawing
-  // requests the window's repaint made.
-  int Frame(int index) override;
+  // Frame `index`: the script's changes and one timer tick of the window and
+  // of the box's window.
+  void Update(int index) override;
+  // The window's repaint of what changed, then the box's dialog drawn into the
+  // frame; the host drawing requests the window's repaint made.
+  int Repaint() override;
 
  private:
   CBenchWindow m_window;

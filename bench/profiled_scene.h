@@ -4,7 +4,13 @@
 class CProfiledScene {
  public:
   virtual ~CProfiledScene() = default;
-  // Frame `index`: whatever changes in it, then the host's repaint; the host
-  // drawing requests the repaint made.
-  virtual int Frame(int index) = 0;
+  // What changes in frame `index` before it is painted.
+  virtual void Update(int index) = 0;
+  // The host's repaint of the frame; the host drawing requests it made.
+  virtual int Repaint() = 0;
+
+  int Frame(int index) {
+    Update(index);
+    return Repaint();
+  }
 };

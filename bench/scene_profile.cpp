@@ -1,8 +1,9 @@
 // A profiled scene drawn frame after frame by the reference host: "finale",
 // every component animating in one window, or "elements", the four elements
 // drawn straight onto a surface. Run under callgrind with
-// --toggle-collect=ZelvoBenchFrame, only the measured frames count; it prints
-// what callgrind cannot see, one "name value" pair a line:
+// --toggle-collect=ZelvoBenchFrame, only the measured frames count; with
+// --toggle-collect=ZelvoBenchRepaint, only the host's repaint in them. It
+// prints what callgrind cannot see, one "name value" pair a line:
 //
 //   zelvo_scene_profile finale|elements [measured frames [warm-up frames]]
 #include <cstdio>
@@ -14,9 +15,15 @@
 #include "elements_scene.h"
 #include "finale_world.h"
 
-// The measured frame, on its own for callgrind to toggle on.
+// The measured frame and its repaint, each on its own for callgrind to toggle
+// on; warm-up frames call neither, so that only measured repaints are counted.
+extern "C" __attribute__((noinline)) int ZelvoBenchRepaint(CProfiledScene* scene) {
+  return scene->Repaint();
+}
+
 extern "C" __attribute__((noinline)) int ZelvoBenchFrame(CProfiledScene* scene, int index) {
-  return scene->Frame(index);
+  scene->Update(index);
+  return ZelvoBenchRepaint(scene);
 }
 
 namespace {

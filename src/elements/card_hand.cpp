@@ -5,6 +5,7 @@
 #include "elements/card_frames.h"
 #include "elements/card_marks.h"
 #include "elements/element_tail.h"
+#include "elements/paint_rects.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
@@ -63,53 +64,16 @@ void CCardHand::ApplyMarkColour(unsigned colour) {
   m_fillMark->ApplyProperties(properties.Get());
 }
 
-int CCardHand::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
-  if (surface == nullptr) return 0;
-  // The faces give every card its size; without a clip nothing may be touched.
-  IImage* faces = m_pFaces.Get();
-  if (faces == nullptr || clip == nullptr) return 0;
-  SIZE frame = {0, 0};
-  faces->GetFrameSize(&frame);
-  if (m_fillMark) m_fillMark->SetSize(frame.cx, frame.cy);
-  CCardSpacing spacing = Spacing();
-  int offset = 0;
-  if (m_bForward) {
-    for (size_t i = 0; i < m_cards.size(); ++i) {
-      const CardEntry& entry = m_cards[i];
-      if (m_bHorizontal)
-        DrawCard(surface, entry, WrapAdd(x, offset), WrapAdd(y, CardTop(entry)), frame, *clip);
-      else
-        DrawCard(surface, entry, x, WrapAdd(y, offset), frame, *clip);
-      offset = WrapAdd(offset, spacing.Gap(static_cast<int>(i) + 1));
-    }
-  } else {
-    // Laid out from the far edge back, so each earlier card covers the next.
-    for (int i = static_cast<int>(m_cards.size()) - 1; i >= 0; --i) {
-      const CardEntry& entry = m_cards[static_cast<size_t>(i)];
-      if (m_bHorizontal) {
-        int left = WrapSub(WrapSub(WrapAdd(x, m_nWidth), frame.cx), offset);
-        DrawCard(surface, entry, left, WrapAdd(y, CardTop(entry)), frame, *clip);
-      } else {
-        int top = WrapSub(WrapSub(WrapAdd(y, m_nHeight), frame.cy), offset);
-        DrawCard(surface, entry, x, top, frame, *clip);
-      }
-      offset = WrapAdd(offset, spacing.Gap(i));
-    }
-  }
-  return 1;
-}
-
-void CCardHand::DrawCard(IDrawSurface* surface, const CardEntry& entry, int left, int top,
-                         SIZE size, const RECT& clip) {
-  RECT card = RectAt(left, top, size.cx, size.cy);
-  RECT rect;
-  IntersectRect(&rect, &card, &clip);
-  int frame = CardFrame(entry.card);
-  IImage* image = m_pFaces.Get();
-  IImage* specials = m_pSpecials.Get();
-  if (specials != nullptr && specials->GetFrameCount() > 0) {
+// Drawn inline in each of the hand's four loops.
+__attribute__((always_inline)) inline void CCardHand::DrawCard(const CCardPaint& paint, Card card,
+                                                               int left, int top, bool inside) {
+  RECT rect = RectAt(left, top, paint.frame.cx, paint.frame.cy);
+  if (!inside) IntersectRects(&rect, rect, paint.clip);
+  int frame = CardFrame(card);
+  IImage* image = paint.faces;
+  if (paint.specials != nullptr) {
     if (IsSpecialFrame(frame)) {
-      image = specials;
+      image = paint.specials;
       frame = SpecialImageFrame(frame);
     } else if (frame < 0 || frame >= kFirstJokerFrame) {
       image = nullptr;
@@ -117,9 +81,76 @@ void CCardHand::DrawCard(IDrawSurface* surface, const CardEntry& entry, int left
   }
   if (image != nullptr) {
     image->SelectFrame(frame);
-    image->DrawClipped(surface, left, top, &rect);
+    image->DrawClipped(paint.surface, left, top, &rect);
   }
-  if (m_fillMark && IsMarkedCard(entry.card)) m_fillMark->DrawClipped(surface, left, top, &rect);
+  if (paint.mark != nullptr && IsMarkedCard(card))
+    paint.mark->DrawClipped(paint.surface, left, top, &rect);
+}
+
+// Backwards, cards are laid out from the far edge back, so each earlier card
+// covers the next. Without gaps of their own the cards step by the spacing
+// (the gap past the last card is never used), and when the clip holds that
+// whole row no card needs clipping.
+template <bool kForward, bool kHorizontal>
+void CCardHand::DrawCards(const CCardPaint& paint, int x, int y) {
+  // The host draws; it does not change the hand while the hand draws itself,
+  // so what the loop needs is read once.
+  const CCardSpacing spacing = Spacing();
+  const bool uniform = m_gaps.empty();
+  const int spacingStep = m_nSpacing;
+  const int raise = m_nRaise;
+  const CardEntry* cards = m_cards.data();
+  const int count = static_cast<int>(m_cards.size());
+  const SIZE& size = paint.frame;
+  const RECT& clip = paint.clip;
+  const int start = kHorizontal ? (kForward ? x : WrapSub(WrapAdd(x, m_nWidth), size.cx))
+                                : (kForward ? y : WrapSub(WrapAdd(y, m_nHeight), size.cy));
+  const int step = kForward ? spacingStep : WrapSub(0, spacingStep);
+  bool inside = false;
+  if (uniform && kHorizontal)
+    inside = SpansInside(start, step, count, size.cx, clip.left, clip.right) &&
+             SpansInside(y, raise, 2, size.cy, clip.top, clip.bottom);
+  else if (uniform)
+    inside = SpansInside(x, 0, 1, size.cx, clip.left, clip.right) &&
+             SpansInside(start, step, count, size.cy, clip.top, clip.bottom);
+  int offset = 0;
+  for (int n = 0; n < count; ++n) {
+    const int i = kForward ? n : count - 1 - n;
+    const CardEntry& entry = cards[i];
+    const int along = kForward ? WrapAdd(start, offset) : WrapSub(start, offset);
+    if (kHorizontal)
+      DrawCard(paint, entry.card, along, WrapAdd(y, entry.selected ? 0 : raise), inside);
+    else
+      DrawCard(paint, entry.card, x, along, inside);
+    offset = WrapAdd(offset, uniform ? spacingStep : spacing.Gap(kForward ? i + 1 : i));
+  }
+}
+
+int CCardHand::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
+  if (surface == nullptr) return 0;
+  // The faces give every card its size; without a clip nothing may be touched.
+  IImage* faces = m_pFaces.Get();
+  if (faces == nullptr || clip == nullptr) return 0;
+  SIZE frame = {0, 0};
+  faces->GetFrameSize(&frame);
+  IFillElement* mark = m_fillMark.Get();
+  if (mark != nullptr) mark->SetSize(frame.cx, frame.cy);
+  // What every card of this clip shares, asked of the host once.
+  IImage* specials = m_pSpecials.Get();
+  if (specials != nullptr && specials->GetFrameCount() <= 0) specials = nullptr;
+  const CCardPaint paint = {surface, faces, specials, mark, frame, *clip};
+  if (m_bForward) {
+    if (m_bHorizontal)
+      DrawCards<true, true>(paint, x, y);
+    else
+      DrawCards<true, false>(paint, x, y);
+  } else {
+    if (m_bHorizontal)
+      DrawCards<false, true>(paint, x, y);
+    else
+      DrawCards<false, false>(paint, x, y);
+  }
+  return 1;
 }
 
 void CCardHand::ApplyProperties(IPropertySet* properties) {

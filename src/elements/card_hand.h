@@ -77,8 +77,20 @@ class CCardHand final : public TVisualElement<CCardHand, ICardHandView>,
   bool BandStartsOnHand(int x1, int y1) const;
   void Layout();
   void ApplyMarkColour(unsigned colour);
-  void DrawCard(IDrawSurface* surface, const CardEntry& entry, int left, int top, SIZE size,
-                const RECT& clip);
+  // The host objects and sizes that every card of one DrawClipped shares; no
+  // specials image where it has no frames.
+  struct CCardPaint {
+    IDrawSurface* surface;
+    IImage* faces;
+    IImage* specials;
+    IFillElement* mark;
+    SIZE frame;
+    RECT clip;
+  };
+  // `inside`: the card lies inside the clip and is its own clipped part.
+  static void DrawCard(const CCardPaint& paint, Card card, int left, int top, bool inside);
+  template <bool kForward, bool kHorizontal>
+  void DrawCards(const CCardPaint& paint, int x, int y);
   // Calls visit(entry, strip) for every card whose uncovered strip meets the band.
   template <class Visit>
   void ForEachCardInBand(int x1, int y1, int x2, int y2, Visit visit);

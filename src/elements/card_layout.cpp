@@ -4,8 +4,7 @@
 
 #include "elements/wrapping.h"
 
-int CCardSpacing::Gap(int position) const {
-  if (position < 1 || position >= m_nCount) return kGapAfterLastCard;
+int CCardSpacing::SetGap(int position) const {
   auto it = m_gaps.find(position);
   return it != m_gaps.end() ? it->second : m_nSpacing;
 }
@@ -14,10 +13,6 @@ int CCardSpacing::Span() const {
   int sum = 0;
   for (int position = 1; position < m_nCount; ++position) sum = WrapAdd(sum, Gap(position));
   return sum;
-}
-
-RECT RectAt(int left, int top, int width, int height) {
-  return RECT{left, top, WrapAdd(left, width), WrapAdd(top, height)};
 }
 
 RECT BandBetween(int x1, int y1, int x2, int y2) {

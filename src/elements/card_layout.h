@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "elements/wrapping.h"
 #include "zwin/win32.h"
 
 // Position (1-based) -> distance to the next card, overriding the spacing.
@@ -19,18 +20,27 @@ class CCardSpacing {
   CCardSpacing(const CardGapMap& gaps, int spacing, int count)
       : m_gaps(gaps), m_nSpacing(spacing), m_nCount(count) {}
 
-  // From card `position` to the next.
-  int Gap(int position) const;
+  // From card `position` to the next. Inline, as drawing asks it once a card
+  // and most hands set no gap of their own.
+  int Gap(int position) const {
+    if (position < 1 || position >= m_nCount) return kGapAfterLastCard;
+    return m_gaps.empty() ? m_nSpacing : SetGap(position);
+  }
   // From the first card to the last.
   int Span() const;
 
  private:
+  // The gap set for `position`, or the spacing.
+  int SetGap(int position) const;
+
   const CardGapMap& m_gaps;
   int m_nSpacing;
   int m_nCount;
 };
 
-RECT RectAt(int left, int top, int width, int height);
+inline RECT RectAt(int left, int top, int width, int height) {
+  return RECT{left, top, WrapAdd(left, width), WrapAdd(top, height)};
+}
 
 // The rectangle between two corners, grown to one pixel where it has no width or
 // no height so that a click still meets something.

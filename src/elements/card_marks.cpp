@@ -1,5 +1,8 @@
 #include "elements/card_marks.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 std::vector<CardEntry> s_markedCards;
@@ -56,10 +59,33 @@ std::vector<CardEntry> ParseMarkedCards(const char* text) {
   return cards;
 }
 
-void ReplaceMarkedCards(const char* text) { s_markedCards = ParseMarkedCards(text); }
+namespace card_marks_detail {
 
-bool IsMarkedCard(Card card) {
+uint32_t g_markMask[kMaskWords] = {};
+bool g_bMarksBeyondMask = false;
+
+bool IsMarkedInList(Card card) {
   for (const CardEntry& entry : s_markedCards)
     if (SameCard(entry.card, card)) return true;
   return false;
+}
+
+}  // namespace card_marks_detail
+
+void ReplaceMarkedCards(const char* text) {
+  using namespace card_marks_detail;
+  // Parsed first: a list without room leaves the marks as they were.
+  std::vector<CardEntry> cards = ParseMarkedCards(text);
+  uint32_t mask[kMaskWords] = {};
+  bool beyond = false;
+  for (const CardEntry& entry : cards) {
+    const int bit = MaskBit(entry.card);
+    if (bit < 0)
+      beyond = true;
+    else
+      mask[bit / 32] |= 1u << (bit % 32);
+  }
+  s_markedCards = std::move(cards);
+  for (int i = 0; i < kMaskWords; ++i) g_markMask[i] = mask[i];
+  g_bMarksBeyondMask = beyond;
 }

@@ -1,8 +1,11 @@
 #include "elements/cell_grid.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 
 #include "elements/cell_list.h"
+#include "elements/paint_rects.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/slot_guard.h"
@@ -86,50 +89,91 @@ int CCellGrid::ApplyPropertySet(IPropertySet* set) {
 }
 
 void CCellGrid::LoadCellList(const char* text) {
-  // Gathered aside, so that a list without room leaves the old cells as they were.
-  std::map<int, unsigned> cells;
+  // Gathered aside, so that a list without room leaves the old cells as they
+  // were; a later pair for an index wins.
+  std::map<int, unsigned> sorted;
   for (const CCellListEntry& entry : ParseCellList(text))
-    if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) cells[entry.nIndex] = entry.dwColor;
+    if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) sorted[entry.nIndex] = entry.dwColor;
+  std::vector<CCell> cells;
+  cells.reserve(sorted.size());
+  for (const auto& [index, color] : sorted) cells.push_back(CCell{index, color});
   m_cells.swap(cells);
+}
+
+std::vector<CCellGrid::CCell>::iterator CCellGrid::CellAtOrAfter(int index) {
+  return std::lower_bound(m_cells.begin(), m_cells.end(), index,
+                          [](const CCell& cell, int wanted) { return cell.nIndex < wanted; });
 }
 
 int CCellGrid::SetCell(int index, unsigned color) {
   // A negative index names no cell of the grid.
   if (index < 0 || index >= m_nCellCount) return 0;
   return GuardSlot("ICellGridData::SetCell", 0, [&] {
-    m_cells[index] = color;
+    auto at = CellAtOrAfter(index);
+    if (at != m_cells.end() && at->nIndex == index)
+      at->dwColor = color;
+    else
+      m_cells.insert(at, CCell{index, color});
     return 1;
   });
 }
 
+int CCellGrid::RemoveCell(int index) {
+  auto at = CellAtOrAfter(index);
+  if (at == m_cells.end() || at->nIndex != index) return 0;
+  m_cells.erase(at);
+  return 1;
+}
+
 unsigned CCellGrid::GetCell(int index) {
-  auto found = m_cells.find(index);
-  return found == m_cells.end() ? kNoColor : found->second;
+  auto at = CellAtOrAfter(index);
+  return at != m_cells.end() && at->nIndex == index ? at->dwColor : kNoColor;
 }
 
 int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
   if (m_nCellCount <= 0 || surface == nullptr) return 0;
   // Without a clip nothing of the surface is to be painted.
   if (clip == nullptr) return 1;
-  for (const auto& [index, color] : m_cells) {
-    POINT corner = CellCorner(index);
-    int left = WrapAdd(x, corner.x);
-    int top = WrapAdd(y, corner.y);
-    RECT cell = {left, top, WrapAdd(left, m_nCellWidth), WrapAdd(top, m_nCellHeight)};
-    RECT part;
-    if (!IntersectRect(&part, &cell, clip)) continue;
-    surface->FillRect(&part, color, m_byAlpha);
-    if (m_bFrame) surface->FrameRect(&part, m_dwFrameColor, clip);
+  // CellCorner's sums, moved to (x, y) once rather than once a cell.
+  const int left0 = WrapAdd(x, m_nHGap);
+  const int top0 = WrapAdd(y, m_nVGap);
+  const int stepX = WrapAdd(m_nHGap, m_nCellWidth);
+  const int stepY = WrapAdd(m_nVGap, m_nCellHeight);
+  const RECT bounds = *clip;
+  const int width = m_nCellWidth;
+  const int height = m_nCellHeight;
+  const unsigned frameColor = m_dwFrameColor;
+  const bool frame = m_bFrame != 0;
+  // Most often the clip holds the whole grid: then no cell needs clipping.
+  const int rows = (m_nCellCount - 1) / m_nColumns + 1;
+  const bool inside =
+      SpansInside(left0, stepX, m_nColumns, m_nCellWidth, bounds.left, bounds.right) &&
+      SpansInside(top0, stepY, rows, m_nCellHeight, bounds.top, bounds.bottom);
+  // The host draws; it does not change the cells while the grid draws them.
+  for (const CCell& entry : m_cells) {
+    const int index = entry.nIndex;
+    // A cell beyond a grid made smaller since sits where CellCorner puts it, at 0, 0.
+    int left = x;
+    int top = y;
+    const bool placed = index >= 0 && index < m_nCellCount;
+    if (placed) {
+      left = WrapAdd(left0, WrapMul(index % m_nColumns, stepX));
+      top = WrapAdd(top0, WrapMul(index / m_nColumns, stepY));
+    }
+    RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
+    if (!(inside && placed) && !IntersectRects(&part, part, bounds)) continue;
+    surface->FillRect(&part, entry.dwColor, m_byAlpha);
+    if (frame) surface->FrameRect(&part, frameColor, clip);
   }
   return 1;
 }
 
 int CCellGrid::HitTest(int x, int y) {
-  for (const auto& entry : m_cells) {
-    POINT corner = CellCorner(entry.first);
+  for (const CCell& entry : m_cells) {
+    POINT corner = CellCorner(entry.nIndex);
     RECT cell = {corner.x, corner.y, WrapAdd(corner.x, m_nCellWidth),
                  WrapAdd(corner.y, m_nCellHeight)};
-    if (PtInRect(&cell, POINT{x, y})) return entry.first;
+    if (PtInRect(&cell, POINT{x, y})) return entry.nIndex;
   }
   return -1;
 }

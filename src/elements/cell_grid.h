@@ -2,7 +2,7 @@
 // coloured cells are stored, so a mostly empty grid costs nothing to draw.
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "elements/owner_relay.h"
 #include "elements/visual_element.h"
@@ -31,7 +31,7 @@ class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
   void Uninitialise() override {}
 
   int SetCell(int index, unsigned color) override;
-  int RemoveCell(int index) override { return m_cells.erase(index) != 0 ? 1 : 0; }
+  int RemoveCell(int index) override;
   unsigned GetCell(int index) override;
   int ClearCells() override {
     m_cells.clear();
@@ -54,5 +54,14 @@ class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
   int m_nCellHeight = 0;
   int m_bFrame = 1;
   unsigned m_dwFrameColor = 0xff0000;
-  std::map<int, unsigned> m_cells;
+  struct CCell {
+    int nIndex;
+    unsigned dwColor;
+  };
+  // The first cell at `index` or beyond.
+  std::vector<CCell>::iterator CellAtOrAfter(int index);
+
+  // The coloured cells in index order, each index once: one array, so that
+  // drawing steps from cell to cell without a call.
+  std::vector<CCell> m_cells;
 };

@@ -1,8 +1,9 @@
 #include "elements/digit_counter.h"
 
-#include <cmath>
+#include <iterator>
 
 #include "elements/element_tail.h"
+#include "elements/paint_rects.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
@@ -14,35 +15,56 @@ namespace {
 // keep the host busy for billions of draws.
 constexpr int kMaxDrawnPositions = 1000;
 
+constexpr int kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                100000, 1000000, 10000000, 100000000, 1000000000};
+
 // The digit at `power` places from the right; out of 0..9 for negative values.
+// A 32-bit value has none from ten places on.
 int DigitAt(int value, int power) {
-  double quotient = std::trunc(static_cast<double>(value) / std::pow(10.0, power));
-  return static_cast<int>(std::fmod(quotient, 10.0));
+  if (power < 0 || power >= static_cast<int>(std::size(kPowersOfTen))) return 0;
+  return value / kPowersOfTen[power] % 10;
 }
 
 }  // namespace
 
 int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
-  if (!IsVisible() || surface == nullptr) return 0;
+  if (!Shown() || surface == nullptr) return 0;
   // Without its image the counter has nothing to draw.
   IImage* image = m_pDigits.Get();
   if (image == nullptr) return 0;
+  // Every frame of the image has its size; asked once for all digits.
+  const int width = image->GetWidth();
+  const int height = image->GetHeight();
+  const int step = WrapAdd(width, m_nSpacing);
+  const int top = WrapAdd(y, m_nY);
+  // The host draws; it does not change the counter while it draws itself.
+  const int value = m_nValue;
+  const int digits = m_nDigits;
+  const bool leadingZeros = m_bLeadingZeros != 0;
   int result = 0;
-  int first = m_nDigits > kMaxDrawnPositions ? m_nDigits - kMaxDrawnPositions : 0;
-  int px = WrapAdd(m_nX, WrapMul(first, WrapAdd(image->GetWidth(), m_nSpacing)));
-  for (int i = first; i < m_nDigits; ++i) {
-    int digit = DigitAt(m_nValue, m_nDigits - i - 1);
+  int first = digits > kMaxDrawnPositions ? digits - kMaxDrawnPositions : 0;
+  int px = WrapAdd(m_nX, WrapMul(first, step));
+  // Most often the clip holds every position: then no digit needs clipping.
+  const bool inside =
+      clip != nullptr &&
+      SpansInside(WrapAdd(x, px), step, digits - first, width, clip->left, clip->right) &&
+      SpansInside(top, 0, 1, height, clip->top, clip->bottom);
+  for (int i = first; i < digits; ++i) {
+    int digit = DigitAt(value, digits - i - 1);
     if (digit < 0 || digit > 9) continue;
     image->SelectFrame(digit);
-    if (m_bLeadingZeros || digit != 0 || i == m_nDigits - 1) {
+    if (leadingZeros || digit != 0 || i == digits - 1) {
       int left = WrapAdd(x, px);
-      int top = WrapAdd(y, m_nY);
-      RECT rect = {left, top, WrapAdd(left, image->GetWidth()), WrapAdd(top, image->GetHeight())};
-      RECT clipped = {};
-      if (clip != nullptr) IntersectRect(&clipped, &rect, clip);
-      result = image->DrawClipped(surface, left, top, &clipped);
+      RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
+      if (!inside) {
+        if (clip != nullptr)
+          IntersectRects(&part, part, *clip);
+        else
+          part = RECT{0, 0, 0, 0};
+      }
+      result = image->DrawClipped(surface, left, top, &part);
     }
-    px = WrapAdd(px, WrapAdd(image->GetWidth(), m_nSpacing));
+    px = WrapAdd(px, step);
   }
   return result;
 }

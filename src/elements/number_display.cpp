@@ -1,11 +1,14 @@
 #include "elements/number_display.h"
 
+#include <algorithm>
+
 #include "elements/number_layout.h"
+#include "elements/paint_rects.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"
-#include "zelvo/property_ids.h"
 #include "zelvo/host/property_set.h"
+#include "zelvo/property_ids.h"
 
 namespace {
 
@@ -64,40 +67,34 @@ void CNumberDisplay::UpdateSize() {
   RecomputeVisibleRect();
 }
 
-namespace {
-
-struct CFrameDrawing {
-  IDrawSurface* pSurface;
-  IImage* pImage;
-  int x;
-  int y;
-  int nFrameWidth;
-  int nFrameHeight;
-  int nFrameCount;
-  const RECT* pClip;
-};
-
-void DrawNumberFrame(const CNumberFrame& frame, void* context) {
-  const CFrameDrawing& d = *static_cast<const CFrameDrawing*>(context);
-  if (frame.nFrame < 0 || frame.nFrame >= d.nFrameCount) return;
-  d.pImage->SelectFrame(frame.nFrame);
-  int left = WrapAdd(d.x, frame.nOffset);
-  RECT rect = {left, d.y, WrapAdd(left, d.nFrameWidth), WrapAdd(d.y, d.nFrameHeight)};
-  RECT clipped = {};
-  if (d.pClip != nullptr) IntersectRect(&clipped, &rect, d.pClip);
-  d.pImage->DrawClipped(d.pSurface, left, d.y, &clipped);
-}
-
-}  // namespace
-
 int CNumberDisplay::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip) {
   IImage* image = m_pDigits.Get();
-  if (!IsVisible() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr)
-    return 0;
-  CFrameDrawing drawing = {surface, image, x, y, image->GetWidth(), image->GetHeight(),
-                           image->GetFrameCount(), clip};
-  CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
-  VisitNumberFrames(format, m_nWidth, drawing.nFrameWidth, &DrawNumberFrame, &drawing);
+  if (!Shown() || surface == nullptr || m_nMode == NUMBER_MODE_NONE || image == nullptr) return 0;
+  const int frameWidth = image->GetWidth();
+  const int frameHeight = image->GetHeight();
+  const int frameCount = image->GetFrameCount();
+  const int bottom = WrapAdd(y, frameHeight);
+  const CNumberFormat format = {m_nMode, m_nValue, m_nDigits, m_nSpacing, m_bLeadingZeros};
+  const int positions = NumberPositions(format);
+  // Most often the clip holds every frame: then none needs clipping.
+  const int step = WrapAdd(frameWidth, m_nSpacing);
+  const bool inside = clip != nullptr &&
+                      SpansInside(WrapAdd(x, WrapSub(m_nWidth, frameWidth)), WrapSub(0, step),
+                                  std::max(positions, 1), frameWidth, clip->left, clip->right) &&
+                      SpansInside(y, 0, 1, frameHeight, clip->top, clip->bottom);
+  VisitNumberFrames(format, positions, m_nWidth, frameWidth, [&](const CNumberFrame& frame) {
+    if (frame.nFrame < 0 || frame.nFrame >= frameCount) return;
+    image->SelectFrame(frame.nFrame);
+    const int left = WrapAdd(x, frame.nOffset);
+    RECT part = {left, y, WrapAdd(left, frameWidth), bottom};
+    if (!inside) {
+      if (clip != nullptr)
+        IntersectRects(&part, part, *clip);
+      else
+        part = RECT{0, 0, 0, 0};
+    }
+    image->DrawClipped(surface, left, y, &part);
+  });
   return 1;
 }
 

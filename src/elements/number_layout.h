@@ -3,6 +3,11 @@
 // that holders' inputs can be tried directly.
 #pragma once
 
+#include <algorithm>
+
+#include "elements/wrapping.h"
+#include "zelvo/number_display.h"
+
 // What the display's state says about the number, as the display holds it.
 struct CNumberFormat {
   int nMode;  // NUMBER_MODE_*
@@ -20,16 +25,95 @@ struct CNumberFrame {
 // No display draws more positions than this, the sign aside.
 constexpr int kMaxNumberPositions = 1000;
 
+namespace number_layout_detail {
+
+// The decimal digits of the value's magnitude; a 32-bit value has at most ten,
+// well below kMaxNumberPositions.
+inline int DecimalDigits(int value) {
+  const unsigned magnitude =
+      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int count = 1;
+  for (unsigned limit = 10; count < 10 && magnitude >= limit; limit *= 10) ++count;
+  return count;
+}
+
+}  // namespace number_layout_detail
+
 // The digit positions, the sign's included in signed mode. Capped from above only:
-// a negative count draws no digit, and holders size by the plain formula.
-int NumberPositions(const CNumberFormat& format);
+// a negative count draws no digit, and holders size by the plain formula. Inline:
+// every draw asks it.
+inline int NumberPositions(const CNumberFormat& format) {
+  int positions = format.nDigits == NUMBER_DIGITS_AUTOMATIC
+                      ? number_layout_detail::DecimalDigits(format.nValue)
+                      : std::min(format.nDigits, kMaxNumberPositions);
+  if (format.nMode == NUMBER_MODE_SIGNED && format.nValue != 0) ++positions;
+  return positions;
+}
 
 // positions * (spacing + frameWidth) - spacing, wrapping like host coordinates.
 int NumberWidth(const CNumberFormat& format, int frameWidth);
 
-using PFN_NumberFrameVisitor = void (*)(const CNumberFrame& frame, void* context);
+namespace number_layout_detail {
 
-// Visits the frames in drawing order, right to left, for an element `width` wide.
-// Handed over one at a time, so that painting keeps nothing on the heap.
-void VisitNumberFrames(const CNumberFormat& format, int width, int frameWidth,
-                       PFN_NumberFrameVisitor visit, void* context);
+template <class Visit>
+void DigitFrames(const CNumberFormat& format, int positions, int offset, int step, Visit& visit) {
+  int v = format.nValue;
+  if (v == 0) {
+    visit(CNumberFrame{0, offset});
+    return;
+  }
+  // Both keep the value's sign, so a negative value yields frames below 0.
+  for (int i = 0; i < positions; ++i) {
+    int digit = v % 10;
+    v /= 10;
+    if (v != 0 || digit != 0)
+      visit(CNumberFrame{digit, offset});
+    else if (format.bLeadingZeros)
+      visit(CNumberFrame{0, offset});
+    offset = WrapSub(offset, step);
+  }
+}
+
+template <class Visit>
+void SignedFrames(const CNumberFormat& format, int positions, int offset, int step, Visit& visit) {
+  const int base = format.nValue < 0 ? 11 : 0;
+  // Unsigned, so that the magnitude of INT_MIN exists.
+  unsigned v = format.nValue < 0 ? 0u - static_cast<unsigned>(format.nValue)
+                                 : static_cast<unsigned>(format.nValue);
+  if (v == 0) {
+    visit(CNumberFrame{base + 1, offset});
+    return;
+  }
+  for (int k = positions - 1; k >= 0; --k) {
+    int digit = static_cast<int>(v % 10);
+    v /= 10;
+    if (v != 0 || digit != 0) {
+      visit(CNumberFrame{base + digit + 1, offset});
+    } else if (format.bLeadingZeros && k != 0) {
+      visit(CNumberFrame{base + 1, offset});
+    } else {
+      visit(CNumberFrame{base, offset});
+      return;
+    }
+    offset = WrapSub(offset, step);
+  }
+}
+
+}  // namespace number_layout_detail
+
+// Visits the frames in drawing order, right to left, for an element `width` wide:
+// visit(const CNumberFrame&) once a frame. Handed over one at a time, so that
+// painting keeps nothing on the heap; inline, so that a drawer's visit costs no
+// call of its own. `positions` is NumberPositions (format). Every frame lies
+// at (width - frameWidth) - k * (frameWidth + spacing), k from 0 up to
+// positions - 1, or 0 alone.
+template <class Visit>
+void VisitNumberFrames(const CNumberFormat& format, int positions, int width, int frameWidth,
+                       Visit&& visit) {
+  const int offset = WrapSub(width, frameWidth);
+  const int step = WrapAdd(frameWidth, format.nSpacing);
+  if (format.nMode == NUMBER_MODE_SIGNED)
+    number_layout_detail::SignedFrames(format, positions, offset, step, visit);
+  else if (format.nMode == NUMBER_MODE_DIGITS)
+    number_layout_detail::DigitFrames(format, positions, offset, step, visit);
+}

@@ -16,6 +16,7 @@
 #include <new>
 #include <vector>
 
+#include "elements/paint_rects.h"
 #include "elements/visual_element_data.h"
 #include "frame/component_base.h"
 #include "frame/module_state.h"
@@ -34,7 +35,7 @@ class TVisualElement : public Main {
   int ReservedQuery1(int, int) override { return 0; }
   unsigned char GetAlpha() override { return Data().m_byAlpha; }
   void SetAlpha(unsigned char) override {}
-  int IsVisible() override { return Data().m_bParentVisible && Data().m_bVisible ? 1 : 0; }
+  int IsVisible() override { return Shown() ? 1 : 0; }
   void SetVisible(int visible) override { ChangeVisibility(Data().m_bVisible, visible); }
   void SetParentVisible(int visible) override {
     ChangeVisibility(Data().m_bParentVisible, visible);
@@ -73,6 +74,9 @@ class TVisualElement : public Main {
  protected:
   TVisualElement() = default;
 
+  // IsVisible without a call through the table, for the paint paths.
+  bool Shown() { return Data().m_bParentVisible && Data().m_bVisible; }
+
   // The visible rectangle follows the size and the clip; the owner hears of it
   // every time, changed or not. The owner may release the element meanwhile.
   void RecomputeVisibleRect() {
@@ -96,8 +100,14 @@ class TVisualElement : public Main {
   // the holder never gave it a clip rectangle.
   void ValidateVisibleRect() {
     CVisualElementData& data = Data();
-    if (data.m_bEmptyDrawReported || !IsRectEmpty(&data.m_rcVisible) || !ValidationEnabled())
-      return;
+    if (data.m_bEmptyDrawReported || !RectIsEmpty(data.m_rcVisible)) return;
+    ReportEmptyVisibleRect();
+  }
+
+  // Apart from Draw, which meets it once at most.
+  __attribute__((noinline)) void ReportEmptyVisibleRect() {
+    if (!ValidationEnabled()) return;
+    CVisualElementData& data = Data();
     data.m_bEmptyDrawReported = 1;
     char name[64];
     const RECT& clip = data.m_rcClip;
@@ -109,7 +119,14 @@ class TVisualElement : public Main {
         static_cast<long>(clip.right), static_cast<long>(clip.bottom));
   }
 
-  void DrawDirtyParts(IDrawSurface* surface, int x, int y, const RECT* rects, int count);
+  // A window repaint hands over a few rectangles: those stay on the stack.
+  static constexpr int kRectsOnStack = 16;
+
+  // More rectangles than the stack holds.
+  void DrawLargeRegion(IDrawSurface* surface, IUpdateRegion* region, int x, int y, int count);
+  // Part of Draw itself, which would otherwise spend as much on the call.
+  __attribute__((always_inline)) void DrawDirtyParts(IDrawSurface* surface, int x, int y,
+                                                     const RECT* rects, int count);
 
   void ChangeVisibility(int& flag, int visible) {
     if (flag == visible) return;
@@ -123,7 +140,7 @@ class TVisualElement : public Main {
 
 template <class Derived, class Main>
 int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
-  if (!IsVisible() || surface == nullptr) return 1;
+  if (!Shown() || surface == nullptr) return 1;
   // The surface is the host's; asked for its region, it may release the element.
   CUsageGuard guard(Self());
   ValidateVisibleRect();
@@ -131,43 +148,52 @@ int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
   if (region == nullptr) return 1;
   int count = region->GetRects(nullptr, 0);
   if (count <= 0) return 1;
-  // A window repaint hands over a few rectangles: those stay on the stack. More
-  // go to a buffer the element keeps, grown only when a region needs it; a nested
-  // draw of the same element, while that buffer is in use, takes one of its own.
-  constexpr int kOnStack = 16;
-  RECT stack[kOnStack];
-  RECT* rects = stack;
-  std::vector<RECT> nested;
-  CVisualElementData& data = Data();
-  bool borrowed = false;
-  if (count > kOnStack) {
-    borrowed = !data.m_bDirtyBufferBusy;
-    std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
-    // Without memory for a larger region nothing is drawn: painting never throws
-    // into the host.
-    try {
-      if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
-    } catch (const std::bad_alloc&) {
-      return 1;
-    }
-    if (borrowed) data.m_bDirtyBufferBusy = 1;
-    rects = kept.data();
+  if (count > kRectsOnStack) {
+    DrawLargeRegion(surface, region, x, y, count);
+    return 1;
   }
+  RECT rects[kRectsOnStack];
   // The region may have changed between the two questions; only as many as
   // the first answer are drawn.
   count = std::min(region->GetRects(rects, count), count);
   DrawDirtyParts(surface, x, y, rects, count);
-  if (borrowed) data.m_bDirtyBufferBusy = 0;
   return 1;
 }
 
+// The rectangles go to a buffer the element keeps, grown only when a region
+// needs it; a nested draw of the same element, while that buffer is in use,
+// takes one of its own.
 template <class Derived, class Main>
-void TVisualElement<Derived, Main>::DrawDirtyParts(IDrawSurface* surface, int x, int y,
-                                                   const RECT* rects, int count) {
-  RECT visible = Data().m_rcVisible;
-  OffsetRect(&visible, x, y);
+__attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(IDrawSurface* surface,
+                                                                              IUpdateRegion* region,
+                                                                              int x, int y,
+                                                                              int count) {
+  CVisualElementData& data = Data();
+  std::vector<RECT> nested;
+  const bool borrowed = !data.m_bDirtyBufferBusy;
+  std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
+  // Without memory for a larger region nothing is drawn: painting never throws
+  // into the host.
+  try {
+    if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  if (borrowed) data.m_bDirtyBufferBusy = 1;
+  count = std::min(region->GetRects(kept.data(), count), count);
+  DrawDirtyParts(surface, x, y, kept.data(), count);
+  if (borrowed) data.m_bDirtyBufferBusy = 0;
+}
+
+template <class Derived, class Main>
+inline void TVisualElement<Derived, Main>::DrawDirtyParts(IDrawSurface* surface, int x, int y,
+                                                          const RECT* rects, int count) {
+  const RECT visible = OffsetRectBy(Data().m_rcVisible, x, y);
+  // Derived is final: its own DrawClipped, without a call through the table.
+  Derived& self = Self();
   for (int i = 0; i < count; ++i) {
     RECT part;
-    if (IntersectRect(&part, &rects[i], &visible)) this->DrawClipped(surface, x, y, &part);
+    if (MayOverlap(rects[i], visible) && IntersectRects(&part, rects[i], visible))
+      self.DrawClipped(surface, x, y, &part);
   }
 }

@@ -83,12 +83,8 @@ std::vector<int> NumberFramesShown(int mode, int value, int digits, int leadingZ
   const CNumberFormat format = {mode, value, digits, 0, leadingZeros};
   const int frameWidth = 1;
   std::vector<CNumberFrame> drawn;
-  VisitNumberFrames(
-      format, NumberWidth(format, frameWidth), frameWidth,
-      [](const CNumberFrame& frame, void* context) {
-        static_cast<std::vector<CNumberFrame>*>(context)->push_back(frame);
-      },
-      &drawn);
+  VisitNumberFrames(format, NumberPositions(format), NumberWidth(format, frameWidth), frameWidth,
+                    [&drawn](const CNumberFrame& frame) { drawn.push_back(frame); });
   std::sort(drawn.begin(), drawn.end(),
             [](const CNumberFrame& a, const CNumberFrame& b) { return a.nOffset < b.nOffset; });
   std::vector<int> frames;

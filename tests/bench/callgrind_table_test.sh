@@ -2,7 +2,9 @@
 # bench/callgrind_table.awk on a small profile worked out by hand: self costs
 # split by object, library calls charged to the side that made them (not
 # library-to-library or same-object calls), an object met twice, and the
-# scene's own figures per frame; and a profile without frames refused.
+# scene's own figures per frame; the same frames' repaint profile beside it,
+# which splits the module's part into its paint path and the rest; and a
+# profile without frames, or a repaint profile without costs, refused.
 #
 #   callgrind_table_test.sh <callgrind_table.awk>
 set -eu
@@ -103,6 +105,74 @@ EXPECTED
 awk -f "$table" "$work/scene.txt" "$work/profile" >"$work/actual"
 diff -u "$work/expected" "$work/actual"
 
+# The repaint alone: the module's Draw with its library call and its call into
+# the host, and the host's own work; Helper and the program's script are outside
+# it. The figures of the whole frame stay as they were.
+cat >"$work/repaint" <<'PROFILE'
+version: 1
+creator: callgrind-3.19.0
+positions: line
+events: Ir
+summary: 640
+
+ob=/x/bin/libZelvoUI.so
+fl=???
+fn=Draw
+0 100
+cob=/usr/lib/i386-linux-gnu/libc.so.6
+cfi=???
+cfn=memcpy
+calls=3 0
+0 40
+cob=/x/bin/ZelFact.dll
+cfi=???
+cfn=DrawImage
+calls=1 0
+0 500
+
+ob=/x/bin/ZelFact.dll
+fl=???
+fn=DrawImage
+0 400
+cob=/usr/lib/i386-linux-gnu/libstdc++.so.6.0.30
+cfi=???
+cfn=operator new
+calls=1 0
+0 100
+
+ob=/usr/lib/i386-linux-gnu/libc.so.6
+fl=???
+fn=memcpy
+0 40
+
+ob=/usr/lib/i386-linux-gnu/libstdc++.so.6.0.30
+fl=???
+fn=operator new
+0 100
+totals: 640
+PROFILE
+
+{
+  sed -n '1,7p' "$work/expected"
+  cat <<'SPLIT'
+
+the module's part: paint path and the rest, per frame               count    share
+module in the host's repaint: its own functions                        50   11.11%
+module in the host's repaint: its library calls                        20    4.44%
+module in the rest of the frame: its own functions                     15    3.33%
+module in the rest of the frame: its library calls                      0    0.00%
+the host's repaint, everything in it                                  320   71.11%
+SPLIT
+  sed -n '8,11p' "$work/expected"
+  cat <<'SPLIT'
+  of them in the host's repaint (own functions)                      10.0
+  of them in the host's repaint (with its library calls)             14.0
+SPLIT
+  sed -n '12,$p' "$work/expected"
+} >"$work/expected-split"
+awk -f "$table" "$work/scene.txt" "$work/profile" "$work/repaint" >"$work/actual-split"
+diff -u "$work/expected-split" "$work/actual-split"
+
 # No measured frame: no table, and a failure.
 sed 's/^frames 2$/frames 0/' "$work/scene.txt" >"$work/empty.txt"
 if awk -f "$table" "$work/empty.txt" "$work/profile" >"$work/none" 2>/dev/null; then
@@ -110,4 +180,13 @@ if awk -f "$table" "$work/empty.txt" "$work/profile" >"$work/none" 2>/dev/null; 
   exit 1
 fi
 test ! -s "$work/none"
-echo "callgrind_table: 2 cases passed"
+
+# A repaint profile that counted nothing (the toggled function never ran): no table.
+sed -e 's/^0 [0-9]*$/0 0/' "$work/repaint" >"$work/repaint-empty"
+if awk -f "$table" "$work/scene.txt" "$work/profile" "$work/repaint-empty" >"$work/none" \
+  2>/dev/null; then
+  echo "a repaint profile without costs gave a table" >&2
+  exit 1
+fi
+test ! -s "$work/none"
+echo "callgrind_table: 4 cases passed"

@@ -22,7 +22,7 @@ auto FindEntry(List& list, const IVisualElement* element) {
                       [element](const auto& entry) { return entry.element == element; });
 }
 
-RECT Moved(const RECT& rect, int dx, int dy) { return rect_math::Offset(rect, dx, dy); }
+RECT Moved(const RECT& rect, int dx, int dy) { return OffsetRectBy(rect, dx, dy); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "elements/card_frames.h"
 #include "elements/card_marks.h"
 #include "elements/element_tail.h"
-#include "elements/paint_rects.h"
+#include "frame/rect_math.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"

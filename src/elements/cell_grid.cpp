@@ -5,7 +5,7 @@
 #include <map>
 
 #include "elements/cell_list.h"
-#include "elements/paint_rects.h"
+#include "frame/rect_math.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/slot_guard.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "elements/element_tail.h"
-#include "elements/paint_rects.h"
+#include "frame/rect_math.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
 #include "frame/validation.h"

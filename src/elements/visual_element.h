@@ -16,7 +16,6 @@
 #include <new>
 #include <vector>
 
-#include "elements/paint_rects.h"
 #include "elements/visual_element_data.h"
 #include "frame/component_base.h"
 #include "frame/module_state.h"
@@ -84,7 +83,7 @@ class TVisualElement : public Main {
     CVisualElementData& data = Data();
     RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
     // No overlap leaves all zeros.
-    rect_math::Intersect(&data.m_rcVisible, bounds, data.m_rcClip);
+    IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip);
     data.m_bEmptyDrawReported = 0;
     if (data.m_pOwner != nullptr) {
       RECT visible = data.m_rcVisible;

@@ -1,71 +1,150 @@
-// The in-place rectangle helpers give what the platform's IntersectRect and
-// OffsetRect give (user32's on Windows): the result, and the rectangle written.
-#include "frame/rect_math.h"
-
+// The inline rectangle helpers of the paint and per-frame paths give the platform's own answers:
+// every pair of a set of rectangles (ordinary, touching, nested, empty,
+// inverted, at the integer limits) through both, and moves that wrap.
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <string>
 
+#include "frame/rect_math.h"
+#include "rect_compare.h"
+
+namespace zelvo_test {
 namespace {
 
-std::string Text(const RECT& r) {
-  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "}";
-}
-
-bool Same(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-struct RectPair {
-  const char* name;
-  RECT a;
-  RECT b;
+constexpr RECT kPaintRects[] = {
+    {0, 0, 10, 10},
+    {5, 5, 15, 15},
+    {10, 0, 20, 10},
+    {0, 10, 10, 20},
+    {2, 3, 4, 5},
+    {-20, -20, -5, -5},
+    {-10, -30, 0, -8},
+    {5, 5, 5, 10},
+    {10, 10, 0, 0},
+    {3, 7, 3, 7},
+    {0, 0, 0, 0},
+    {-1, -1, 1, 1},
+    {LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX},
+    {LONG_MAX - 1, 0, LONG_MAX, 1},
+    {LONG_MIN, LONG_MIN, LONG_MIN + 1, LONG_MIN + 1},
+    {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN},
+    {9, 9, 11, 11},
+    {0, 5, 10, 6},
 };
 
-const RectPair kPairs[] = {
-    {"overlap", {0, 0, 10, 10}, {5, 5, 20, 20}},
-    {"inside", {0, 0, 100, 50}, {10, 10, 20, 20}},
-    {"equal", {3, 4, 5, 6}, {3, 4, 5, 6}},
-    {"edges touch", {0, 0, 10, 10}, {10, 0, 20, 10}},
-    {"corners touch", {0, 0, 10, 10}, {10, 10, 20, 20}},
-    {"apart", {0, 0, 10, 10}, {30, 30, 40, 40}},
-    {"first empty", {5, 5, 5, 20}, {0, 0, 10, 10}},
-    {"second empty", {0, 0, 10, 10}, {2, 8, 9, 8}},
-    {"inverted", {10, 10, 0, 0}, {0, 0, 10, 10}},
-    {"a line of overlap", {0, 0, 10, 10}, {9, -5, 30, 1}},
-    {"negative", {-50, -40, -10, -5}, {-20, -30, 0, 0}},
-    {"int range", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {-1, -1, 1, 1}},
-};
-
-TEST(RectMath, IntersectIsIntersectRect) {
-  for (const RectPair& p : kPairs) {
-    SCOPED_TRACE(p.name);
-    RECT expected = {-7, -7, -7, -7};
-    RECT got = {-7, -7, -7, -7};
-    const BOOL expectedResult = IntersectRect(&expected, &p.a, &p.b);
-    EXPECT_EQ(rect_math::Intersect(&got, p.a, p.b), expectedResult != FALSE);
-    EXPECT_TRUE(Same(got, expected)) << "got " << Text(got) << ", IntersectRect " << Text(expected);
-    EXPECT_EQ(rect_math::IsEmpty(p.a), IsRectEmpty(&p.a) != FALSE);
+TEST(RectMathTest, EveryPairIntersectsAsTheIntersectRectHelper) {
+  for (const RECT& a : kPaintRects) {
+    for (const RECT& b : kPaintRects) {
+      SCOPED_TRACE(testing::Message() << a << " and " << b);
+      RECT expected = {111, 222, 333, 444};
+      RECT actual = expected;
+      const BOOL expectedResult = IntersectRect(&expected, &a, &b);
+      EXPECT_EQ(IntersectRects(&actual, a, b), expectedResult != FALSE);
+      EXPECT_EQ(actual, expected);
+    }
   }
 }
 
-TEST(RectMath, OffsetIsOffsetRectAndWrapsLikeIt) {
-  struct Move {
-    int dx;
-    int dy;
-  };
-  const Move moves[] = {{0, 0}, {5, -3}, {-100, 100}, {INT_MAX, 1}, {INT_MIN, INT_MIN}};
-  for (const RectPair& p : kPairs)
-    for (const Move& m : moves) {
-      SCOPED_TRACE(std::string(p.name) + " by " + std::to_string(m.dx) + ", " +
-                   std::to_string(m.dy));
-      RECT expected = p.a;
-      OffsetRect(&expected, m.dx, m.dy);
-      const RECT got = rect_math::Offset(p.a, m.dx, m.dy);
-      EXPECT_TRUE(Same(got, expected)) << "got " << Text(got) << ", OffsetRect " << Text(expected);
+TEST(RectMathTest, OnlyPairsThatMayOverlapHaveAnOverlap) {
+  int refused = 0;
+  for (const RECT& a : kPaintRects) {
+    for (const RECT& b : kPaintRects) {
+      SCOPED_TRACE(testing::Message() << a << " and " << b);
+      RECT overlap;
+      if (IntersectRect(&overlap, &a, &b)) {
+        EXPECT_TRUE(MayOverlap(a, b));
+      }
+      if (!MayOverlap(a, b)) ++refused;
     }
+  }
+  EXPECT_GT(refused, 0) << "the quick test refuses no pair of the set";
+}
+
+TEST(RectMathTest, TheResultMayReplaceASource) {
+  for (const RECT& a : kPaintRects) {
+    for (const RECT& b : kPaintRects) {
+      SCOPED_TRACE(testing::Message() << a << " and " << b);
+      RECT expected = a;
+      IntersectRect(&expected, &expected, &b);
+      RECT actual = a;
+      IntersectRects(&actual, actual, b);
+      EXPECT_EQ(actual, expected);
+    }
+  }
+}
+
+TEST(RectMathTest, EmptinessIsTheIsRectEmptyHelpers) {
+  for (const RECT& r : kPaintRects) {
+    SCOPED_TRACE(testing::Message() << r);
+    EXPECT_EQ(RectIsEmpty(r), IsRectEmpty(&r) != FALSE);
+  }
+}
+
+TEST(RectMathTest, MovesWrapAsTheOffsetRectHelper) {
+  const int kPaintMoves[][2] = {{0, 0},       {3, -4},       {-7, 9},
+                                {INT_MAX, 1}, {INT_MIN, -1}, {1, INT_MIN}};
+  for (const RECT& r : kPaintRects) {
+    for (const auto& move : kPaintMoves) {
+      SCOPED_TRACE(testing::Message() << r << " by " << move[0] << ", " << move[1]);
+      RECT expected = r;
+      OffsetRect(&expected, move[0], move[1]);
+      EXPECT_EQ(OffsetRectBy(r, move[0], move[1]), expected);
+    }
+  }
+}
+
+struct SpanCase {
+  int first;
+  int step;
+  int count;
+  int size;
+  LONG low;
+  LONG high;
+};
+
+// Each span of the row checked one by one, as the drawers would clip it.
+bool EverySpanInside(const SpanCase& c) {
+  if (c.size <= 0 || c.count <= 0) return false;
+  for (long long i = 0; i < c.count; ++i) {
+    const long long start = c.first + i * c.step;
+    if (start < c.low || start + c.size > c.high) return false;
+  }
+  return true;
+}
+
+TEST(RectMathTest, ARowIsInsideExactlyWhenEachOfItsSpansIs) {
+  const SpanCase cases[] = {
+      {10, 20, 5, 15, 10, 105},
+      {10, 20, 5, 15, 10, 104},
+      {10, 20, 5, 15, 11, 105},
+      {90, -20, 5, 15, 10, 105},
+      {90, -20, 5, 15, 11, 105},
+      {90, -20, 5, 15, 10, 104},
+      {0, 0, 1, 10, 0, 10},
+      {0, 0, 1, 10, 0, 9},
+      {0, 5, 0, 10, 0, 100},
+      {0, 5, 3, 0, 0, 100},
+      {0, 5, 3, -4, 0, 100},
+      {5, 1, 1, 1, 5, 6},
+      {5, 1, 1, 1, 6, 5},
+      {0, -3, 4, 2, -9, 2},
+      {0, -3, 4, 2, -8, 2},
+      {INT_MAX - 10, 1, 5, 5, 0, LONG_MAX},
+      {INT_MAX - 10, 1, 5, 11, 0, LONG_MAX},
+      {INT_MIN + 10, -1, 5, 3, LONG_MIN, 0},
+      {INT_MIN + 2, -1, 5, 3, LONG_MIN, 0},
+      {0, INT_MAX, 3, 1, LONG_MIN, LONG_MAX},
+      {0, INT_MIN, 2, 1, LONG_MIN, LONG_MAX},
+      {0, INT_MIN, 3, 1, LONG_MIN, LONG_MAX},
+      {-5, 1000000, 3000, 10, -5, LONG_MAX},
+  };
+  for (const SpanCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "first " << c.first << ", step " << c.step << ", count " << c.count << ", size "
+                 << c.size << ", within [" << c.low << ", " << c.high << ")");
+    EXPECT_EQ(SpansInside(c.first, c.step, c.count, c.size, c.low, c.high), EverySpanInside(c));
+  }
 }
 
 }  // namespace
+}  // namespace zelvo_test

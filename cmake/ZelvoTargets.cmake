@@ -49,10 +49,10 @@ function(zelvo_module_objects target)
   zelvo_no_unique_binding(${target})
 endfunction()
 
-# MinGW's <windows.h>, which zwin/win32.h is there, parsed once per library instead
-# of once per file: it was half of a debug compile of the module's files. It
-# defines no min or max for C++, and a file that does not include it compiles
-# the same with it.
+# MinGW's <windows.h>, which zwin/win32.h is there, parsed once per library
+# instead of once per file: it was nearly half of a debug compile of the
+# module's files. It defines no min or max for C++, and a file that does not
+# include it compiles the same with it.
 function(zelvo_windows_header_once target)
   if(WIN32)
     target_precompile_headers(${target} PRIVATE <windows.h>)

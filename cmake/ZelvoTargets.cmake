@@ -49,6 +49,16 @@ function(zelvo_module_objects target)
   zelvo_no_unique_binding(${target})
 endfunction()
 
+# MinGW's <windows.h>, which zwin/win32.h is there, parsed once per library
+# instead of once per file: it was nearly half of a debug compile of the
+# module's files. It defines no min or max for C++, and a file that does not
+# include it compiles the same with it.
+function(zelvo_windows_header_once target)
+  if(WIN32)
+    target_precompile_headers(${target} PRIVATE <windows.h>)
+  endif()
+endfunction()
+
 set(ZELVO_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 
 # A program every test program runs under (the memcheck preset's valgrind);
@@ -73,9 +83,10 @@ endfunction()
 
 # A GoogleTest program registered as one ctest test: a Wine start per test case
 # would cost seconds each. Results go to test-results/<name>.xml for the summary.
-# Its files are compiled a few at a time as one unit, which emits the GoogleTest
-# and standard library code they share once instead of once per file, so their
-# file-local names must differ; SEPARATE compiles each file on its own.
+# Its files are compiled together as one unit, which emits the GoogleTest and
+# standard library code they share once instead of once per file (on two cores
+# the build's CPU time is its length), so their file-local names must differ;
+# SEPARATE compiles each file on its own.
 #   zelvo_test(<name> SOURCES ... [LIBS ...] [SEPARATE])
 function(zelvo_test name)
   cmake_parse_arguments(ARG "SEPARATE" "" "SOURCES;LIBS" ${ARGN})
@@ -85,7 +96,7 @@ function(zelvo_test name)
   if(ARG_SEPARATE)
     zelvo_test_precompiled_headers(${name})
   else()
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   endif()
   if(WIN32)
     target_link_options(${name} PRIVATE -static)

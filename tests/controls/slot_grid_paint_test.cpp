@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned kBackground = RefHostColour(0, 0, 200);
 constexpr unsigned kLine = RefHostColour(220, 0, 0);
-constexpr unsigned Opaque(unsigned colour) { return colour | 0xff000000u; }
+constexpr unsigned OpaqueColour(unsigned colour) { return colour | 0xff000000u; }
 
 // 2 rows of 3 cells 10 x 10, border 2, lines 2 wide: cell (row, column) spans
 // x = 3 + 12 column to 12 + 12 column, likewise y; lines at 13-14 and 25-26.
@@ -47,22 +47,22 @@ class SlotGridPaintTest : public SlotGridTest {
       const char* what;
     };
     const unsigned item = SolidFrameColour(0);
-    const unsigned highlight = Opaque(REFHOST_DECORATION_DEFAULT_FILL);
+    const unsigned highlight = OpaqueColour(REFHOST_DECORATION_DEFAULT_FILL);
     for (const Pixel& p : {
              Pixel{3, 3, item, "slot 0's item"},
              Pixel{4, 4, item, "slot 0's item, not the highlight"},
              Pixel{12, 12, item, "slot 0's item"},
-             Pixel{20, 8, Opaque(kBackground), "slot 1 is empty"},
+             Pixel{20, 8, OpaqueColour(kBackground), "slot 1 is empty"},
              Pixel{27, 15, item, "slot 5's item in its own cell"},
              Pixel{36, 24, item, "slot 5's item in its own cell"},
-             Pixel{13, 8, Opaque(kLine), "the first vertical line"},
-             Pixel{14, 8, Opaque(kLine), "the first vertical line"},
-             Pixel{26, 20, Opaque(kLine), "the second vertical line"},
-             Pixel{8, 13, Opaque(kLine), "the horizontal line"},
+             Pixel{13, 8, OpaqueColour(kLine), "the first vertical line"},
+             Pixel{14, 8, OpaqueColour(kLine), "the first vertical line"},
+             Pixel{26, 20, OpaqueColour(kLine), "the second vertical line"},
+             Pixel{8, 13, OpaqueColour(kLine), "the horizontal line"},
              Pixel{16, 16, highlight, "the highlight inside hovered slot 4"},
              Pixel{23, 23, highlight, "the highlight's last pixel"},
-             Pixel{15, 15, Opaque(kBackground), "slot 4 around the highlight"},
-             Pixel{24, 24, Opaque(kBackground), "slot 4 around the highlight"},
+             Pixel{15, 15, OpaqueColour(kBackground), "slot 4 around the highlight"},
+             Pixel{24, 24, OpaqueColour(kBackground), "slot 4 around the highlight"},
          })
       EXPECT_EQ(surface->GetPixel(left + p.x, top + p.y), p.expected)
           << p.what << " at (" << p.x << ", " << p.y << ")";
@@ -98,12 +98,12 @@ TEST_F(SlotGridPaintTest, WithNothingHoveredNoHighlightIsDrawn) {
   ASSERT_NE(surface, nullptr);
   grid->Draw(surface.get(), 0, 0);
   EXPECT_EQ(surface->GetPixel(4, 4), SolidFrameColour(0));
-  EXPECT_EQ(surface->GetPixel(16, 16), Opaque(kBackground));
+  EXPECT_EQ(surface->GetPixel(16, 16), OpaqueColour(kBackground));
   Move(grid, 20, 20);
   Leave(grid);
   surface->Fill(0);
   grid->Draw(surface.get(), 0, 0);
-  EXPECT_EQ(surface->GetPixel(16, 16), Opaque(kBackground));
+  EXPECT_EQ(surface->GetPixel(16, 16), OpaqueColour(kBackground));
 }
 
 }  // namespace

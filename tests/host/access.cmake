@@ -33,8 +33,7 @@ zelvo_test(host_access_tests
     ${CMAKE_CURRENT_LIST_DIR}/module_empty_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/path_routines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zelvo_ptr_test.cpp
-  LIBS zelvo_core zelvo_test_support refhost_api
-  SEPARATE)
+  LIBS zelvo_core zelvo_test_support refhost_api)
 add_dependencies(host_access_tests ${host_access_deps})
 # The same program run from a folder too deep for MAX_PATH to hold its name.
 # Linux only: the Windows build keeps to paths Wine's drive Z: spells in full.

@@ -13,6 +13,9 @@
 
 namespace zelvo_test {
 
+// A host component that is no more than an IComponent (the control attachment).
+constexpr int kPlainHostComponent = 408;
+
 class HostAccessTest : public ::testing::Test {
  protected:
   void TearDown() override {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBare = ID_PROBE_BARE;
 constexpr int kHolding = ID_PROBE_HOLDING;
-constexpr int kPlainHostComponent = 408;
 
 class ModuleEmptyTest : public HostAccessTest {
  protected:

@@ -19,7 +19,6 @@
 namespace zelvo_test {
 namespace {
 
-constexpr int kPlainHostComponent = 408;
 typedef TZelvoPtr<IComponent, kPlainHostComponent> CPlainPtr;
 
 class ZelvoPtrTest : public HostAccessTest {

@@ -50,7 +50,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
-std::string LongText() { return std::string(3000, 'a') + std::string(2000, 'b'); }
+std::string LongTwoLetterText() { return std::string(3000, 'a') + std::string(2000, 'b'); }
 
 // ---------------------------------------------------------------------------------------
 // Child modes: this program started again with the settings under test in its environment.
@@ -59,7 +59,7 @@ int ChildDebugOutput() {
   OutputDebugStringA("first\n");
   OutputDebugStringA(nullptr);
   OutputDebugStringA("");
-  OutputDebugStringA(LongText().c_str());
+  OutputDebugStringA(LongTwoLetterText().c_str());
   OutputDebugStringA("last");
   return 0;
 }
@@ -261,7 +261,7 @@ TEST(LoadTimeSettingsTest, DefaultsWithoutTheEnvironment) {
 }
 
 TEST(DebugStderrTest, ZelvoDebugstrSendsTextToStderrWithoutASink) {
-  const std::string all = "first\n" + LongText() + "last";
+  const std::string all = "first\n" + LongTwoLetterText() + "last";
   struct Case {
     std::optional<std::string> value;
     std::string expected;

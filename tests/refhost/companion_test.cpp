@@ -15,10 +15,6 @@
 namespace zelvo_test {
 namespace {
 
-template <class T>
-struct ReleaseDeleter {
-  void operator()(T* component) const { component->Release(0); }
-};
 typedef std::unique_ptr<CHostCompanion, ReleaseDeleter<CHostCompanion>> CompanionPtr;
 typedef std::unique_ptr<CHostPropertySet, ReleaseDeleter<CHostPropertySet>> SetPtr;
 

@@ -16,7 +16,6 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kMagenta{255, 0, 255, 255};
 
 class CompositorTest : public ::testing::Test {

@@ -17,10 +17,8 @@ namespace zelvo_test {
 namespace {
 
 constexpr Rgba kDecorationBlack{0, 0, 0, 255};
-constexpr Rgba kGrey{192, 192, 192, 255};
-constexpr Rgba kHalfRed{255, 127, 127, 255};
-constexpr Rgba kHalfBlue{127, 127, 255, 255};
-const Legend kLegend = {{kWhite, '.'}, {kDecorationBlack, '#'},   {kGrey, 'g'},    {kRed, 'R'},
+constexpr Rgba kDecorationGrey{192, 192, 192, 255};
+const Legend kDecorationLegend = {{kWhite, '.'}, {kDecorationBlack, '#'},   {kDecorationGrey, 'g'},    {kRed, 'R'},
                         {kBlue, 'B'},  {kHalfRed, 'r'}, {kHalfBlue, 'b'}};
 
 class DecorationTest : public FactoryDrawableTest {
@@ -40,7 +38,7 @@ class DecorationTest : public FactoryDrawableTest {
   std::string Drawn(IDecorationElement* decoration, int width, int height, int x = 1, int y = 1) {
     SurfacePtr surface = Surface(width, height);
     decoration->DrawClipped(surface.get(), x, y, nullptr);
-    return Picture(surface.get(), kLegend);
+    return Picture(surface.get(), kDecorationLegend);
   }
 };
 
@@ -185,7 +183,7 @@ TEST_F(DecorationTest, FillAndEachEdgeAreOneRequestWithinTheClip) {
     EXPECT_EQ(ops[i].requested, expected[i]);
     EXPECT_EQ(ops[i].colour, colours[i]);
   }
-  EXPECT_EQ(Picture(surface.get(), kLegend), "......\n.##...\n.#g...\n.##...\n......\n");
+  EXPECT_EQ(Picture(surface.get(), kDecorationLegend), "......\n.##...\n.#g...\n.##...\n......\n");
 }
 
 }  // namespace

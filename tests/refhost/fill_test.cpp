@@ -18,10 +18,6 @@
 namespace zelvo_test {
 namespace {
 
-template <class T>
-struct ReleaseDeleter {
-  void operator()(T* component) const { component->Release(0); }
-};
 typedef std::unique_ptr<CHostFill, ReleaseDeleter<CHostFill>> FillPtr;
 typedef std::unique_ptr<CHostPropertySet, ReleaseDeleter<CHostPropertySet>> SetPtr;
 

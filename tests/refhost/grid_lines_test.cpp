@@ -17,8 +17,7 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-const Legend kLegend = {{kWhite, '.'}, {kBlack, '#'}, {kBlue, 'B'}};
+const Legend kGridLegend = {{kWhite, '.'}, {kBlack, '#'}, {kBlue, 'B'}};
 
 struct Line {
   int position, orientation;
@@ -130,7 +129,7 @@ TEST_F(GridLinesTest, LinesCrossTheExtentAtTheirPositions) {
     EXPECT_EQ(lines->GetHeight(), c.height < 0 ? 0 : c.height);
     SurfacePtr surface = Surface(8, 6);
     lines->DrawClipped(surface.get(), 1, 1, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), c.picture);
+    EXPECT_EQ(Picture(surface.get(), kGridLegend), c.picture);
     Drop(lines);
   }
 }
@@ -161,11 +160,11 @@ TEST_F(GridLinesTest, TheColourComesFromItsPropertyAsUnsignedOnly) {
   lines->ApplyProperties(set);
   SurfacePtr surface = Surface(3, 1);
   lines->DrawClipped(surface.get(), 0, 0, nullptr);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "###\n");
+  EXPECT_EQ(Picture(surface.get(), kGridLegend), "###\n");
   set->SetUInt(REFHOST_PID_GRID_LINE_COLOR, RefHostColour(0, 0, 255));
   lines->ApplyProperties(set);
   lines->DrawClipped(surface.get(), 0, 0, nullptr);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "BBB\n");
+  EXPECT_EQ(Picture(surface.get(), kGridLegend), "BBB\n");
   EXPECT_EQ(lines->ApplyProperties(nullptr), 0);
 }
 
@@ -187,12 +186,12 @@ TEST_F(GridLinesTest, ClearLinesTakesAwayOneOrientationOnly) {
     EXPECT_EQ(lines->ClearLines(s.orientation), s.result);
     SurfacePtr surface = Surface(3, 3);
     lines->DrawClipped(surface.get(), 0, 0, nullptr);
-    EXPECT_EQ(Picture(surface.get(), kLegend), s.picture);
+    EXPECT_EQ(Picture(surface.get(), kGridLegend), s.picture);
   }
   EXPECT_EQ(lines->AddLine(0, 0), 1);
   SurfacePtr surface = Surface(3, 3);
   lines->DrawClipped(surface.get(), 0, 0, nullptr);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "###\n...\n...\n");
+  EXPECT_EQ(Picture(surface.get(), kGridLegend), "###\n...\n...\n");
 }
 
 TEST_F(GridLinesTest, LinesOfAnotherOrientationOrBeyondTheLimitAreRefused) {
@@ -208,7 +207,7 @@ TEST_F(GridLinesTest, LinesOfAnotherOrientationOrBeyondTheLimitAreRefused) {
   EXPECT_EQ(lines->AddLine(0, 1), 1) << "the other orientation has room";
   SurfacePtr surface = Surface(2, 2);
   EXPECT_EQ(lines->DrawClipped(surface.get(), 0, 0, nullptr), 1);
-  EXPECT_EQ(Picture(surface.get(), kLegend), "#.\n##\n");
+  EXPECT_EQ(Picture(surface.get(), kGridLegend), "#.\n##\n");
 }
 
 }  // namespace

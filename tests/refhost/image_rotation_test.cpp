@@ -16,14 +16,14 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kGrey{100, 100, 100, 255};
-const Legend kRotationLegend = {{kWhite, '.'}, {kGrey, 'o'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
+constexpr Rgba kRotationGrey{100, 100, 100, 255};
+const Legend kRotationLegend = {{kWhite, '.'}, {kRotationGrey, 'o'}, {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}};
 
 class ImageRotationTest : public FactoryDrawableTest {
  protected:
   // 4 x 4 grey with red at (0, 0), green at (1, 0) and blue at (0, 3).
   std::string Marked() {
-    std::vector<Rgba> pixels(16, kGrey);
+    std::vector<Rgba> pixels(16, kRotationGrey);
     pixels[0] = kRed;
     pixels[1] = kGreen;
     pixels[12] = kBlue;
@@ -81,7 +81,7 @@ TEST_F(ImageRotationTest, OtherAnglesCutTheCornersAndTurnClockwise) {
   for (int y = 3; y < 5; ++y)
     for (int x = 5; x < 8; ++x) pixels[static_cast<size_t>(y) * 8 + x] = kRed;
   WritePng(m_folder, "bar.png", 8, 8, pixels);
-  WritePng(m_folder, "solid.png", 4, 4, std::vector<Rgba>(16, kGrey));
+  WritePng(m_folder, "solid.png", 4, 4, std::vector<Rgba>(16, kRotationGrey));
   IImage* bar = Image(m_folder.PathOf("bar.png"));
   IImage* solid = Image(m_folder.PathOf("solid.png"));
   ASSERT_NE(bar, nullptr);
@@ -155,7 +155,7 @@ TEST_F(ImageRotationTest, ACentreAwayFromTheMiddleTurnsThePictureOutOfItsFrame) 
 
 TEST_F(ImageRotationTest, ATurnedStripShowsTheSelectedFrameTurned) {
   // Three 2 x 2 frames, grey with red, green and blue at their top-left.
-  std::vector<Rgba> pixels(12, kGrey);
+  std::vector<Rgba> pixels(12, kRotationGrey);
   pixels[0] = kRed;
   pixels[2] = kGreen;
   pixels[4] = kBlue;

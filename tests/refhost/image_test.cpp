@@ -17,9 +17,7 @@
 namespace zelvo_test {
 namespace {
 
-constexpr Rgba kHalfRed{255, 127, 127, 255};  // alpha-128 red over white
 constexpr Rgba kHalfGreen{127, 255, 127, 255};
-constexpr Rgba kHalfBlue{127, 127, 255, 255};
 const Legend kImageLegend = {{kWhite, '.'},   {kRed, 'R'},       {kGreen, 'G'},   {kBlue, 'B'},
                         {kHalfRed, 'r'}, {kHalfGreen, 'g'}, {kHalfBlue, 'b'}};
 

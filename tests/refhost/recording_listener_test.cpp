@@ -10,7 +10,7 @@
 namespace zelvo_test {
 namespace {
 
-std::vector<RefHostListenerCall> Calls(IRefHostListener* listener) {
+std::vector<RefHostListenerCall> RecordedCalls(IRefHostListener* listener) {
   std::vector<RefHostListenerCall> out(static_cast<size_t>(listener->GetCallCount()));
   for (size_t i = 0; i < out.size(); ++i) listener->GetCall(static_cast<int>(i), &out[i]);
   return out;
@@ -54,14 +54,14 @@ TEST(RecordingListener, RecordsEverySlotInOrderWithASequenceAcrossListeners) {
   a->OnTimeWarning(5);
   b->OnTimeUp(-6);
   a->ReservedTimeCounterListener0();
-  std::vector<RefHostListenerCall> calls = Calls(a);
+  std::vector<RefHostListenerCall> calls = RecordedCalls(a);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].slot, 1);
   EXPECT_EQ(calls[0].argument, 5);
   EXPECT_EQ(calls[1].slot, 0);
   EXPECT_EQ(calls[1].argument, 0);
   ASSERT_EQ(b->GetCallCount(), 1);
-  RefHostListenerCall other = Calls(b)[0];
+  RefHostListenerCall other = RecordedCalls(b)[0];
   EXPECT_EQ(other.slot, 2);
   EXPECT_EQ(other.argument, -6);
   EXPECT_EQ(other.sequence, calls[0].sequence + 1);
@@ -76,7 +76,7 @@ TEST(RecordingListener, RecordsEverySlotInOrderWithASequenceAcrossListeners) {
   a->ClearCalls();
   EXPECT_EQ(a->GetCallCount(), 0);
   a->OnTimeUp(1);
-  EXPECT_GT(Calls(a)[0].sequence, calls[1].sequence) << "the sequence is never reset";
+  EXPECT_GT(RecordedCalls(a)[0].sequence, calls[1].sequence) << "the sequence is never reset";
 }
 
 TEST(RecordingListener, ArmRefusesAnIncompleteAction) {
@@ -127,7 +127,7 @@ TEST(RecordingListener, ACallFromInsideAnActionRunsNoActionTwice) {
   ASSERT_EQ(listener.Arm(&advise), 1);
   listener.OnTimeWarning(1);
   EXPECT_EQ(source.notes, (std::vector<std::string>{"advise 8"}));
-  std::vector<RefHostListenerCall> calls = Calls(&listener);
+  std::vector<RefHostListenerCall> calls = RecordedCalls(&listener);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].slot, 1);
   EXPECT_EQ(calls[1].slot, 2);

@@ -36,6 +36,16 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Rgba kClear{0, 0, 0, 0};
+constexpr Rgba kBlack{0, 0, 0, 255};
+// Alpha-128 red and blue over white.
+constexpr Rgba kHalfRed{255, 127, 127, 255};
+constexpr Rgba kHalfBlue{127, 127, 255, 255};
+
+// A reference-host object released through its own slot when its pointer goes.
+template <class T>
+struct ReleaseDeleter {
+  void operator()(T* component) const { component->Release(0); }
+};
 
 // The documented pixel layout, 0xAABBGGRR, written out here on its own.
 inline Rgba FromPixel(unsigned pixel) {

@@ -19,10 +19,6 @@
 namespace zelvo_test {
 namespace {
 
-template <class T>
-struct ReleaseDeleter {
-  void operator()(T* component) const { component->Release(0); }
-};
 typedef std::unique_ptr<CHostResourceLoader, ReleaseDeleter<CHostResourceLoader>> LoaderPtr;
 typedef std::unique_ptr<CHostLayer, ReleaseDeleter<CHostLayer>> LayerPtr;
 typedef std::unique_ptr<CHostPropertySet, ReleaseDeleter<CHostPropertySet>> SetPtr;

@@ -14,7 +14,6 @@
 namespace zelvo_test {
 namespace {
 
-
 TEST(FactoryUnloadTest, UnloadingTheModuleMakesItsFactoryModuleUnloadable) {
   TestFolder folder;
   folder.CopyFileIn(RefHostPath(), "own\\ZelFact.dll");

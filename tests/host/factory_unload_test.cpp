@@ -14,7 +14,7 @@
 namespace zelvo_test {
 namespace {
 
-constexpr int kPlainHostComponent = 408;
+constexpr int kUnloadPlainComponent = 408;
 
 TEST(FactoryUnloadTest, UnloadingTheModuleMakesItsFactoryModuleUnloadable) {
   TestFolder folder;
@@ -29,10 +29,10 @@ TEST(FactoryUnloadTest, UnloadingTheModuleMakesItsFactoryModuleUnloadable) {
   for (int i = 0; i < 30; ++i) holding.push_back(create(ID_PROBE_HOLDING, 0));
   HMODULE loaded = GetModuleHandleA(factory.c_str());
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(CRefHostClient(loaded).LiveCount(kPlainHostComponent), 30);
+  EXPECT_EQ(CRefHostClient(loaded).LiveCount(kUnloadPlainComponent), 30);
   for (IComponent* component : holding)
     if (component != nullptr) component->Release(0);
-  EXPECT_EQ(CRefHostClient(loaded).LiveCount(kPlainHostComponent), 0);
+  EXPECT_EQ(CRefHostClient(loaded).LiveCount(kUnloadPlainComponent), 0);
   EXPECT_EQ(GetModuleHandleA(factory.c_str()), loaded) << "kept for the configuration";
   module.Unload();
   EXPECT_EQ(GetModuleHandleA(factory.c_str()), nullptr) << "references left behind at unload";

@@ -41,8 +41,10 @@ void CWheelControl::SendTickLine(DWORD elapsed, float seconds) const {
   char line[kLineSize];
   CTextLine text(line, kLineSize);
   text.Text("\ngt = ").Int(static_cast<int>(elapsed)).Text("; t = ").Fixed(seconds);
-  text.Text("; m_fCurrS = ").Fixed(m_fCurrS).Text("; m_fCurrV = ").Fixed(m_fCurrV);
-  text.Text("; m_nCurrFrame = ").Int(m_nCurrFrame).Text("; m_nLastAngle = ").Int(m_nLastAngle);
+  text.Text("; m_fCurrS = ").Fixed(m_fCurrS);
+  text.Text("; m_fCurrV = ").FixedRepeated(m_fCurrV, m_speedText);
+  text.Text("; m_nCurrFrame = ").IntRepeated(m_nCurrFrame, m_frameText);
+  text.Text("; m_nLastAngle = ").Int(m_nLastAngle);
   OutputDebugStringA(line);
 }
 
@@ -131,6 +133,8 @@ void CWheelControl::StopTimer() {
   if (ITimerSinkRegistry* registry = SinkRegistryOf(m_pTimer)) registry->Stop(this);
 }
 
+// Reached from the tick only, whose guard keeps the wheel alive through the
+// repaint requests.
 void CWheelControl::UpdateDisplay() {
   if (m_nFrameCount <= 0) return;
   if (m_nFrameCount == 1) {
@@ -142,7 +146,7 @@ void CWheelControl::UpdateDisplay() {
   if (frame == m_nCurrFrame) return;
   m_nCurrFrame = frame;
   if (IImage* image = m_pImage.Get()) image->SelectFrame(frame);
-  m_control.Invalidate(0);
+  m_control.InvalidateVisibleElementsInGuard();
 }
 
 void CWheelControl::ShowAngle(int angle) {
@@ -156,7 +160,7 @@ void CWheelControl::ShowAngle(int angle) {
   set->SetInt(PID_ROTATE_CENTER_Y, m_nCenterY);
   set->SetInt(PID_ROTATE_ANGLE, angle);
   image->ApplyProperties(set);
-  m_control.Invalidate(0);
+  m_control.InvalidateVisibleElementsInGuard();
   m_nLastAngle = angle;
 }
 

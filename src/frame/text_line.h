@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/number_text.h"
+#include "frame/number_text_memo.h"
 
 class CTextLine {
  public:
@@ -36,6 +37,22 @@ class CTextLine {
   CTextLine& Fixed(float value) {
     if (Room() >= kFixedTextSize - 1)
       m_nLength += FloatToFixedText(value, m_pBuffer + m_nLength);
+    else
+      AppendFixed(value);
+    return *this;
+  }
+
+  // The same, for a value that often repeats: the memo keeps its last text.
+  CTextLine& IntRepeated(int value, CNumberTextMemo& memo) {
+    if (Room() >= kIntTextSize - 1)
+      m_nLength += memo.Int(value, m_pBuffer + m_nLength);
+    else
+      AppendInt(value);
+    return *this;
+  }
+  CTextLine& FixedRepeated(float value, CNumberTextMemo& memo) {
+    if (Room() >= kFixedTextSize - 1)
+      m_nLength += memo.Fixed(value, m_pBuffer + m_nLength);
     else
       AppendFixed(value);
     return *this;

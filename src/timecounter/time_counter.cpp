@@ -205,7 +205,8 @@ bool CTimeCounterCtrl::UpdateDisplay() {
     if (ILayer* bar = m_barImage.Get())
       if (!UpdateBar(bar)) return false;
   }
-  if (m_dwShownTime != m_dwCurrTime || m_bTimeUp) m_control.Invalidate(0);
+  // Every caller holds a guard on the counter already.
+  if (m_dwShownTime != m_dwCurrTime || m_bTimeUp) m_control.InvalidateVisibleElementsInGuard();
   m_dwShownTime = m_dwCurrTime;
   return true;
 }

@@ -43,8 +43,7 @@ void CWheelControl::SendTickLine(DWORD elapsed, float seconds) const {
   text.Text("\ngt = ").Int(static_cast<int>(elapsed)).Text("; t = ").Fixed(seconds);
   text.Text("; m_fCurrS = ").Fixed(m_fCurrS);
   text.Text("; m_fCurrV = ").FixedRepeated(m_fCurrV, m_speedText);
-  text.Text("; m_nCurrFrame = ").IntRepeated(m_nCurrFrame, m_frameText);
-  text.Text("; m_nLastAngle = ").Int(m_nLastAngle);
+  text.Text("; m_nCurrFrame = ").Int(m_nCurrFrame).Text("; m_nLastAngle = ").Int(m_nLastAngle);
   OutputDebugStringA(line);
 }
 

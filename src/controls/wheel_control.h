@@ -87,8 +87,6 @@ class CWheelControl final : public TCompanionControlImpl<CWheelControl, IWheelCo
   int m_bRunning = 0;
   // Counts runs, so that a tick can tell that an event's receiver started one.
   unsigned m_nRun = 0;
-  // The speed holds through the uniform phase and the frame through a spin of
-  // a single-frame picture: their texts are kept from tick to tick.
-  mutable CNumberTextMemo m_speedText;
-  mutable CNumberTextMemo m_frameText;
+  // The speed holds through the uniform phase: its text is kept from tick to tick.
+  mutable CFixedTextMemo m_speedText;
 };

@@ -43,14 +43,7 @@ class CTextLine {
   }
 
   // The same, for a value that often repeats: the memo keeps its last text.
-  CTextLine& IntRepeated(int value, CNumberTextMemo& memo) {
-    if (Room() >= kIntTextSize - 1)
-      m_nLength += memo.Int(value, m_pBuffer + m_nLength);
-    else
-      AppendInt(value);
-    return *this;
-  }
-  CTextLine& FixedRepeated(float value, CNumberTextMemo& memo) {
+  CTextLine& FixedRepeated(float value, CFixedTextMemo& memo) {
     if (Room() >= kFixedTextSize - 1)
       m_nLength += memo.Fixed(value, m_pBuffer + m_nLength);
     else

@@ -1,86 +1,58 @@
 // A memo writes what the converter writes for every value of a sequence,
-// whether the value repeats, changes, switches kind or outgrows what is kept.
+// whether the value repeats, changes, or outgrows what is kept.
 #include "frame/number_text_memo.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstring>
 #include <limits>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
 
-using Number = std::variant<int, float>;
-
 struct MemoCase {
   const char* name;
-  std::vector<Number> values;
+  std::vector<float> values;
 };
 
 void PrintTo(const MemoCase& c, std::ostream* os) { *os << c.name; }
 
+constexpr float kMax = std::numeric_limits<float>::max();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
 const MemoCase kCases[] = {
-    {"SpeedHeld", {Number{360.0f}, Number{360.0f}, Number{360.0f}}},
-    {"SpeedChanges", {Number{1.5f}, Number{1.5f}, Number{2.25f}, Number{2.25f}, Number{1.5f}}},
-    {"ShortThenLongThenShort",
-     {Number{7}, Number{-2147483647 - 1}, Number{-2147483647 - 1}, Number{7}}},
-    // 0.0f and the int 0 share their bits; 1.0f's bits are the int 1065353216.
-    {"KindsOfTheSameBits", {Number{0}, Number{0.0f}, Number{0}, Number{1065353216}, Number{1.0f}}},
-    {"SignedZero", {Number{0.0f}, Number{-0.0f}, Number{-0.0f}, Number{0.0f}}},
-    // 12 to 15 characters: kept, and copied beyond the int's size.
-    {"LongestKept", {Number{-12345.5f}, Number{-12345.5f}, Number{99999.0f}, Number{99999.0f}}},
-    // Beyond what is kept: converted every time.
-    {"TooLongToKeep",
-     {Number{16777216.0f}, Number{16777216.0f}, Number{std::numeric_limits<float>::max()},
-      Number{std::numeric_limits<float>::max()}, Number{1.0f}, Number{1.0f}}},
+    {"SpeedHeld", {360.0f, 360.0f, 360.0f}},
+    {"SpeedChanges", {1.5f, 1.5f, 2.25f, 2.25f, 1.5f}},
+    // The first value equals the memo's empty key, 0's bits.
+    {"ZeroFirst", {0.0f, 0.0f, 3.0f}},
+    {"SignedZero", {0.0f, -0.0f, -0.0f, 0.0f}},
+    // 12 to 15 characters: the longest kept.
+    {"LongestKept", {-12345.5f, -12345.5f, 99999.0f, 99999.0f, -99999.984375f, -99999.984375f}},
+    // Beyond what is kept: converted every time, and a kept text is not shown for it.
+    {"TooLongToKeep", {1.0f, 16777216.0f, 16777216.0f, kMax, kMax, 1.0f, 1.0f}},
     {"NotFinite",
-     {Number{std::numeric_limits<float>::infinity()},
-      Number{std::numeric_limits<float>::infinity()},
-      Number{std::numeric_limits<float>::quiet_NaN()}, Number{2.0f}}},
-    {"FrameStays", {Number{0}, Number{0}, Number{0}, Number{INT_MAX}, Number{INT_MAX}, Number{0}}},
+     {kInfinity, kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 2.0f}},
+    {"Tiny", {1.0e-7f, 1.0e-7f, 5.0e-7f, 5.0e-7f}},
 };
 
-class NumberTextMemoTest : public ::testing::TestWithParam<MemoCase> {};
+class FixedTextMemoTest : public ::testing::TestWithParam<MemoCase> {};
 
-TEST_P(NumberTextMemoTest, WritesWhatTheConverterWritesForEveryValue) {
-  CNumberTextMemo memo;
+TEST_P(FixedTextMemoTest, WritesWhatTheConverterWritesForEveryValue) {
+  CFixedTextMemo memo;
   int step = 0;
-  for (const Number& number : GetParam().values) {
+  for (float value : GetParam().values) {
     SCOPED_TRACE("value " + std::to_string(step++));
     char expected[kFixedTextSize];
     char out[kFixedTextSize];
     std::memset(out, '#', sizeof out);
-    int expectedLength = 0;
-    int length = 0;
-    if (const int* value = std::get_if<int>(&number)) {
-      expectedLength = IntToText(*value, expected);
-      length = memo.Int(*value, out);
-    } else {
-      const float real = std::get<float>(number);
-      expectedLength = FloatToFixedText(real, expected);
-      length = memo.Fixed(real, out);
-    }
-    EXPECT_EQ(length, expectedLength);
+    const int expectedLength = FloatToFixedText(value, expected);
+    EXPECT_EQ(memo.Fixed(value, out), expectedLength);
     EXPECT_STREQ(out, expected);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, NumberTextMemoTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Sequences, FixedTextMemoTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// An int's repeat stays inside the int's size, which is all its output holds.
-TEST(NumberTextMemoBoundsTest, AnIntRepeatWritesWithinTheIntSize) {
-  CNumberTextMemo memo;
-  for (int value : {-2147483647 - 1, 5, 5, -2147483647 - 1, -2147483647 - 1}) {
-    char out[kIntTextSize + 8];
-    std::memset(out, '#', sizeof out);
-    memo.Int(value, out);
-    for (int i = kIntTextSize; i < static_cast<int>(sizeof out); ++i)
-      ASSERT_EQ(out[i], '#') << "value " << value << ", byte " << i;
-  }
-}
 
 }  // namespace

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "frame/number_text.h"
-#include "frame/number_text_memo.h"
 
 class CTextLine {
  public:
@@ -37,15 +36,6 @@ class CTextLine {
   CTextLine& Fixed(float value) {
     if (Room() >= kFixedTextSize - 1)
       m_nLength += FloatToFixedText(value, m_pBuffer + m_nLength);
-    else
-      AppendFixed(value);
-    return *this;
-  }
-
-  // The same, for a value that often repeats: the memo keeps its last text.
-  CTextLine& FixedRepeated(float value, CFixedTextMemo& memo) {
-    if (Room() >= kFixedTextSize - 1)
-      m_nLength += memo.Fixed(value, m_pBuffer + m_nLength);
     else
       AppendFixed(value);
     return *this;

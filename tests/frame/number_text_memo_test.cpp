@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+// Named: the unity build puts it beside other files with the same helper names.
+namespace number_text_memo_test {
 namespace {
 
 struct MemoCase {
@@ -56,3 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Sequences, FixedTextMemoTest, ::testing::ValuesIn(kCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace number_text_memo_test

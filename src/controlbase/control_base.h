@@ -227,11 +227,15 @@ class CControlBase : public CControlCore {
   template <class Fn>
   void ForEachElement(Fn fn) {
     const unsigned changes = m_nListChanges;
-    for (std::list<SElementEntry>* list : {&m_normalElements, &m_topElements})
-      for (const SElementEntry& entry : *list) {
+    // The two lists one after the other, without a table of them to walk.
+    auto visit = [&](const std::list<SElementEntry>& list) {
+      for (const SElementEntry& entry : list) {
         if (entry.element != nullptr) fn(entry.element);
-        if (m_nListChanges != changes) return;
+        if (m_nListChanges != changes) return false;
       }
+      return true;
+    };
+    if (visit(m_normalElements)) visit(m_topElements);
   }
 
   IElementContainer* m_pContainer = nullptr;

@@ -6,6 +6,13 @@ namespace {
 
 bool FitsInInt(long long value) { return value >= INT_MIN && value <= INT_MAX; }
 
+// a / b for 0 <= a and 0 < b: in 32 bits when both fit, since a 64-bit
+// division is a library call on this target.
+long long Quotient(long long a, long long b) {
+  if ((a >> 32) == 0 && (b >> 32) == 0) return static_cast<unsigned>(a) / static_cast<unsigned>(b);
+  return a / b;
+}
+
 }  // namespace
 
 int CSlotGridGeometry::CellCount() const {
@@ -39,8 +46,8 @@ int CSlotGridGeometry::HitTest(int x, int y) const {
   long long dy = static_cast<long long>(y) - nBorder - 1 + line;
   if (dx < 0) dx = 0;
   if (dy < 0) dy = 0;
-  const long long column = dx / (nCellWidth + line);
-  const long long row = dy / (nCellHeight + line);
+  const long long column = Quotient(dx, nCellWidth + line);
+  const long long row = Quotient(dy, nCellHeight + line);
   if (row >= nRows || column >= nColumns) return -1;
   const long long slot = row * nColumns + column;
   return slot > INT_MAX ? -1 : static_cast<int>(slot);

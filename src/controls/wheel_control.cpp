@@ -5,9 +5,9 @@
 
 #include "frame/component_registration.h"
 #include "frame/diagnostics.h"
+#include "frame/fitted_line.h"
 #include "frame/safe_string.h"
 #include "frame/saturate.h"
-#include "frame/text_line.h"
 #include "frame/tick_time.h"
 #include "frame/validation.h"
 #include "zelvo/host/element_tree.h"
@@ -32,6 +32,18 @@ void SendLine(const char* format, ...) {
   OutputDebugStringA(line);
 }
 
+// The pieces of the tick line, named so that its longest text is counted from
+// the same literals the line is made of.
+constexpr char kTickElapsed[] = "\ngt = ";
+constexpr char kTickSeconds[] = "; t = ";
+constexpr char kTickAngle[] = "; m_fCurrS = ";
+constexpr char kTickSpeed[] = "; m_fCurrV = ";
+constexpr char kTickFrame[] = "; m_nCurrFrame = ";
+constexpr char kTickLastAngle[] = "; m_nLastAngle = ";
+constexpr int kTickLiterals = sizeof kTickElapsed + sizeof kTickSeconds + sizeof kTickAngle +
+                              sizeof kTickSpeed + sizeof kTickFrame + sizeof kTickLastAngle - 6;
+static_assert(FittedLineLength(kTickLiterals, 3, 3) < kLineSize);
+
 }  // namespace
 
 // The text the format "\ngt = %d; t = %f; m_fCurrS = %f; m_fCurrV = %f; m_nCurrFrame = %d;
@@ -39,10 +51,11 @@ void SendLine(const char* format, ...) {
 // instructions a tick.
 void CWheelControl::SendTickLine(DWORD elapsed, float seconds) const {
   char line[kLineSize];
-  CTextLine text(line, kLineSize);
-  text.Text("\ngt = ").Int(static_cast<int>(elapsed)).Text("; t = ").Fixed(seconds);
-  text.Text("; m_fCurrS = ").Fixed(m_fCurrS).Text("; m_fCurrV = ").Fixed(m_fCurrV);
-  text.Text("; m_nCurrFrame = ").Int(m_nCurrFrame).Text("; m_nLastAngle = ").Int(m_nLastAngle);
+  CFittedLine text(line);
+  text.Text(kTickElapsed).Int(static_cast<int>(elapsed)).Text(kTickSeconds).Fixed(seconds);
+  text.Text(kTickAngle).Fixed(m_fCurrS);
+  text.Text(kTickSpeed).FixedRepeated(m_fCurrV, m_speedText);
+  text.Text(kTickFrame).Int(m_nCurrFrame).Text(kTickLastAngle).Int(m_nLastAngle);
   OutputDebugStringA(line);
 }
 
@@ -131,6 +144,8 @@ void CWheelControl::StopTimer() {
   if (ITimerSinkRegistry* registry = SinkRegistryOf(m_pTimer)) registry->Stop(this);
 }
 
+// Reached from the tick only, whose guard keeps the wheel alive through the
+// repaint requests.
 void CWheelControl::UpdateDisplay() {
   if (m_nFrameCount <= 0) return;
   if (m_nFrameCount == 1) {
@@ -142,7 +157,7 @@ void CWheelControl::UpdateDisplay() {
   if (frame == m_nCurrFrame) return;
   m_nCurrFrame = frame;
   if (IImage* image = m_pImage.Get()) image->SelectFrame(frame);
-  m_control.Invalidate(0);
+  m_control.InvalidateVisibleElementsInGuard();
 }
 
 void CWheelControl::ShowAngle(int angle) {
@@ -156,7 +171,7 @@ void CWheelControl::ShowAngle(int angle) {
   set->SetInt(PID_ROTATE_CENTER_Y, m_nCenterY);
   set->SetInt(PID_ROTATE_ANGLE, angle);
   image->ApplyProperties(set);
-  m_control.Invalidate(0);
+  m_control.InvalidateVisibleElementsInGuard();
   m_nLastAngle = angle;
 }
 

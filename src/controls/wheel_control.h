@@ -5,6 +5,7 @@
 
 #include "controls/companion_control_impl.h"
 #include "controls/wheel_motion.h"
+#include "frame/number_text_memo.h"
 #include "host/zelvo_ptr.h"
 #include "zelvo/component_ids.h"
 #include "zelvo/host/image.h"
@@ -86,4 +87,6 @@ class CWheelControl final : public TCompanionControlImpl<CWheelControl, IWheelCo
   int m_bRunning = 0;
   // Counts runs, so that a tick can tell that an event's receiver started one.
   unsigned m_nRun = 0;
+  // The speed holds through the uniform phase: its text is kept from tick to tick.
+  mutable CFixedTextMemo m_speedText;
 };

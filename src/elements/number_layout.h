@@ -51,7 +51,11 @@ inline int NumberPositions(const CNumberFormat& format) {
 }
 
 // positions * (spacing + frameWidth) - spacing, wrapping like host coordinates.
-int NumberWidth(const CNumberFormat& format, int frameWidth);
+// Inline: every new value of a display asks it.
+inline int NumberWidth(const CNumberFormat& format, int frameWidth) {
+  return WrapSub(WrapMul(NumberPositions(format), WrapAdd(format.nSpacing, frameWidth)),
+                 format.nSpacing);
+}
 
 namespace number_layout_detail {
 

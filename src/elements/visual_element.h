@@ -81,7 +81,8 @@ class TVisualElement : public Main {
   void RecomputeVisibleRect() {
     CUsageGuard guard(Self());
     CVisualElementData& data = Data();
-    RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
+    // Through the final class: its own size, read in place, not through the table.
+    RECT bounds = {0, 0, Self().GetWidth(), Self().GetHeight()};
     // No overlap leaves all zeros.
     IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip);
     data.m_bEmptyDrawReported = 0;

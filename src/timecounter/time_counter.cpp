@@ -205,7 +205,8 @@ bool CTimeCounterCtrl::UpdateDisplay() {
     if (ILayer* bar = m_barImage.Get())
       if (!UpdateBar(bar)) return false;
   }
-  if (m_dwShownTime != m_dwCurrTime || m_bTimeUp) m_control.Invalidate(0);
+  // Every caller holds a guard on the counter already.
+  if (m_dwShownTime != m_dwCurrTime || m_bTimeUp) m_control.InvalidateVisibleElementsInGuard();
   m_dwShownTime = m_dwCurrTime;
   return true;
 }
@@ -232,20 +233,19 @@ bool CTimeCounterCtrl::UpdateBar(ILayer* bar) {
       clip = m_bCountUp ? full : empty;
       warn = !m_bWarned;
     } else {
-      const int x = static_cast<int>(Scaled(m_dwCurrTime, w, m_dwMaxTime));
-      const int y = static_cast<int>(Scaled(m_dwCurrTime, h, m_dwMaxTime));
+      // Only the direction's own extent is scaled.
       switch (m_nBarDirection) {
         case TIMER_BAR_FROM_LEFT:
-          clip = RECT{0, 0, x, h};
+          clip = RECT{0, 0, static_cast<int>(Scaled(m_dwCurrTime, w, m_dwMaxTime)), h};
           break;
         case TIMER_BAR_FROM_RIGHT:
-          clip = RECT{w - x, 0, w, h};
+          clip = RECT{w - static_cast<int>(Scaled(m_dwCurrTime, w, m_dwMaxTime)), 0, w, h};
           break;
         case TIMER_BAR_FROM_TOP:
-          clip = RECT{0, 0, w, y};
+          clip = RECT{0, 0, w, static_cast<int>(Scaled(m_dwCurrTime, h, m_dwMaxTime))};
           break;
         case TIMER_BAR_FROM_BOTTOM:
-          clip = RECT{0, h - y, w, h};
+          clip = RECT{0, h - static_cast<int>(Scaled(m_dwCurrTime, h, m_dwMaxTime)), w, h};
           break;
         default:
           break;

@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{2, 0, 67, 1, 2}, HitCase{2, 0, 100, 100, 10}, HitCase{2, 0, 134, 1, 3},
         HitCase{2, 0, 135, 1, -1}, HitCase{2, 0, 0, 0, 0},
         // The limits of a 16-bit coordinate.
-        HitCase{1, 0, -32768, -32768, -1}, HitCase{1, 0, 32767, 32767, -1}));
+        HitCase{1, 0, -32768, -32768, -1}, HitCase{1, 0, 32767, 32767, -1},
+        // Offsets beyond 32 bits: 6,442,450,941 over 2,147,483,679 is column and row 2.
+        HitCase{INT_MAX, INT_MIN, INT_MAX, INT_MAX, 10}));
 
 TEST(SlotGridGeometry, NoCellSizeOrGridHitsNothing) {
   CSlotGridGeometry grid = Grid(1, 0);

@@ -30,7 +30,7 @@ template <class Derived, class Main>
 class TVisualElement : public Main {
  public:
   int DrawClipped(IDrawSurface*, int, int, const RECT*) override { return 1; }
-  int Draw(IDrawSurface* surface, int x, int y) override;
+  int Draw(IDrawSurface* surface, int x, int y) noexcept override;
   int ReservedQuery1(int, int) override { return 0; }
   unsigned char GetAlpha() override { return Data().m_byAlpha; }
   void SetAlpha(unsigned char) override {}
@@ -83,8 +83,7 @@ class TVisualElement : public Main {
     CVisualElementData& data = Data();
     RECT bounds = {0, 0, this->GetWidth(), this->GetHeight()};
     // No overlap leaves all zeros.
-    IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip);
-    data.m_bEmptyDrawReported = 0;
+    data.m_bDrawQuiet = IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip) ? 1 : 0;
     if (data.m_pOwner != nullptr) {
       RECT visible = data.m_rcVisible;
       data.m_pOwner->OnRectChanged(AsVisualElement(), &visible);
@@ -98,16 +97,14 @@ class TVisualElement : public Main {
   // A visible element drawn with nothing visible is a host mistake: most often
   // the holder never gave it a clip rectangle.
   void ValidateVisibleRect() {
-    CVisualElementData& data = Data();
-    if (data.m_bEmptyDrawReported || !RectIsEmpty(data.m_rcVisible)) return;
-    ReportEmptyVisibleRect();
+    if (!Data().m_bDrawQuiet) ReportEmptyVisibleRect();
   }
 
   // Apart from Draw, which meets it once at most.
   __attribute__((noinline)) void ReportEmptyVisibleRect() {
     if (!ValidationEnabled()) return;
     CVisualElementData& data = Data();
-    data.m_bEmptyDrawReported = 1;
+    data.m_bDrawQuiet = 1;
     char name[64];
     const RECT& clip = data.m_rcClip;
     LogValidation(
@@ -138,7 +135,7 @@ class TVisualElement : public Main {
 };
 
 template <class Derived, class Main>
-int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
+int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) noexcept {
   if (!Shown() || surface == nullptr) return 1;
   // The surface is the host's; asked for its region, it may release the element.
   CUsageGuard guard(Self());

@@ -27,8 +27,10 @@ class CVisualElementData {
   IElementOwner* m_pOwner = nullptr;
   void* m_pRelayTarget = nullptr;
   int m_nHostValue = 0;
-  // The validation mode reports an empty visible rectangle once until it changes.
-  int m_bEmptyDrawReported = 0;
+  // Nothing to report when drawn: the visible rectangle is not empty, or its
+  // emptiness was reported once since it last changed. Kept beside the rectangle
+  // so that a draw tests one flag instead of the rectangle.
+  int m_bDrawQuiet = 0;
   // Dirty rectangles beyond what a draw keeps on its stack; reused from frame to frame.
   std::vector<RECT> m_dirtyBuffer;
   int m_bDirtyBufferBusy = 0;

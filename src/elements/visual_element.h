@@ -34,7 +34,7 @@ class TVisualElement : public Main {
   int ReservedQuery1(int, int) override { return 0; }
   unsigned char GetAlpha() override { return Data().m_byAlpha; }
   void SetAlpha(unsigned char) override {}
-  int IsVisible() override { return Shown() ? 1 : 0; }
+  int IsVisible() override { return Data().m_bShown; }
   void SetVisible(int visible) override { ChangeVisibility(Data().m_bVisible, visible); }
   void SetParentVisible(int visible) override {
     ChangeVisibility(Data().m_bParentVisible, visible);
@@ -74,7 +74,7 @@ class TVisualElement : public Main {
   TVisualElement() = default;
 
   // IsVisible without a call through the table, for the paint paths.
-  bool Shown() { return Data().m_bParentVisible && Data().m_bVisible; }
+  bool Shown() { return Data().m_bShown != 0; }
 
   // The visible rectangle follows the size and the clip; the owner hears of it
   // every time, changed or not. The owner may release the element meanwhile.
@@ -128,6 +128,7 @@ class TVisualElement : public Main {
     if (flag == visible) return;
     CUsageGuard guard(Self());
     flag = visible;
+    Data().m_bShown = Data().m_bParentVisible && Data().m_bVisible ? 1 : 0;
     if (Data().m_pOwner != nullptr)
       Data().m_pOwner->OnVisibleChanged(AsVisualElement(), IsVisible());
     this->OnVisibilityChanged();

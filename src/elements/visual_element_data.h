@@ -20,6 +20,10 @@ class CVisualElementData {
   CComponentInfo m_info;
   int m_bParentVisible = 1;
   int m_bVisible = 1;
+  // 1 while both flags are set, else 0: what IsVisible answers, kept up by
+  // each change of either flag so that the host's frequent question and every
+  // draw read one word.
+  int m_bShown = 1;
   unsigned char m_byAlpha = 255;
   int m_nTag = 0;
   RECT m_rcClip = {};     // element coordinates, given by the holder

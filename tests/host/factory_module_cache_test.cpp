@@ -18,7 +18,6 @@
 namespace zelvo_test {
 namespace {
 
-constexpr int kPlainHostComponent = 408;
 typedef TZelvoPtr<IComponent, kPlainHostComponent> CPlainPtr;
 
 const std::vector<std::string> kLoadFail = {"[Zelvo_Error] Load ZelFact.dll Fail.\n"};

@@ -14,7 +14,6 @@
 namespace zelvo_test {
 namespace {
 
-constexpr int kPlainHostComponent = 408;
 
 TEST(FactoryUnloadTest, UnloadingTheModuleMakesItsFactoryModuleUnloadable) {
   TestFolder folder;

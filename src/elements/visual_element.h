@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "elements/visual_element_data.h"
@@ -169,11 +170,13 @@ __attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(ID
   std::vector<RECT> nested;
   const bool borrowed = !data.m_bDirtyBufferBusy;
   std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
-  // Without memory for a larger region nothing is drawn: painting never throws
-  // into the host.
+  // Without memory for a larger region, or past what a buffer may hold, nothing
+  // is drawn: painting never throws into the host.
   try {
     if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
   } catch (const std::bad_alloc&) {
+    return;
+  } catch (const std::length_error&) {
     return;
   }
   if (borrowed) data.m_bDirtyBufferBusy = 1;

@@ -14,6 +14,7 @@
 #include "cell_list_reference.h"
 #include "zelvo/number_display.h"
 #include "element_fixture.h"
+#include "host_hooks.h"
 #include "elements/cell_grid.h"
 #include "elements/cell_list.h"
 #include "zelvo/component_ids.h"
@@ -616,6 +617,29 @@ TEST_F(CellGridTest, ACellGoesWhereTheLatestGeometryPutsIt) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after, drawn(fresh));
   }
+}
+
+// A region that claims more rectangles than any buffer may hold is drawn as
+// nothing; it never unwinds into the host.
+TEST_F(CellGridTest, ARegionTooLargeToCopyDrawsNothing) {
+  Apply(kSmall);
+  m_data->SetCell(0, kRed);
+  CHookedSurface surface(m_surface.get());
+  const RECT visible = {0, 0, 34, 23};
+  m_grid->SetClipRect(&visible);
+  ASSERT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+  ASSERT_GT(m_surface->GetOpCount(), 0) << "one rectangle over the whole surface";
+  for (int count : {0x7fffffff, 0x10000000}) {
+    SCOPED_TRACE(count);
+    m_surface->ClearOps();
+    surface.count = count;
+    EXPECT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+    EXPECT_EQ(m_surface->GetOpCount(), 0);
+  }
+  m_surface->ClearOps();
+  surface.count = 1;
+  EXPECT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+  EXPECT_GT(m_surface->GetOpCount(), 0) << "a region of one rectangle again";
 }
 
 // ---- Hit test ---------------------------------------------------------------

@@ -136,6 +136,10 @@ class TVisualElement : public Main {
   }
 };
 
+// Nothing of the module in it throws (a larger region's buffer catches its own
+// failure), so it keeps no unwinding path, and with it neither the guard's
+// spills nor the PIC register; a host throwing from its surface ends the
+// process here instead of unwinding through the module.
 template <class Derived, class Main>
 int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) noexcept {
   if (!Shown() || surface == nullptr) return 1;

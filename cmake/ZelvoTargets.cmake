@@ -46,6 +46,12 @@ endfunction()
 function(zelvo_module_objects target)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
+  # Arguments of the many calls through the host's tables stored into a frame
+  # reserved once, instead of pushed and popped around each call: i386 paint
+  # paths make a host call every few instructions.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -maccumulate-outgoing-args)
+  endif()
   zelvo_no_unique_binding(${target})
 endfunction()
 

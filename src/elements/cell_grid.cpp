@@ -68,6 +68,7 @@ int CCellGrid::ApplyPropertySet(IPropertySet* set) {
   }
 
   m_nCellCount = CellCountOf(m_nRows, m_nColumns);
+  PlaceCells();
   if (m_nCellCount > 0) {
     int width = SpanOf(m_nColumns, m_nHGap, m_nCellWidth);
     int height = SpanOf(m_nRows, m_nVGap, m_nCellHeight);
@@ -96,8 +97,12 @@ void CCellGrid::LoadCellList(const char* text) {
     if (entry.nIndex >= 0 && entry.nIndex < m_nCellCount) sorted[entry.nIndex] = entry.dwColor;
   std::vector<CCell> cells;
   cells.reserve(sorted.size());
-  for (const auto& [index, color] : sorted) cells.push_back(CCell{index, color});
+  for (const auto& [index, color] : sorted) cells.push_back(MakeCell(index, color));
   m_cells.swap(cells);
+}
+
+void CCellGrid::PlaceCells() {
+  for (CCell& cell : m_cells) cell.ptCorner = CellCorner(cell.nIndex);
 }
 
 std::vector<CCellGrid::CCell>::iterator CCellGrid::CellAtOrAfter(int index) {
@@ -113,7 +118,7 @@ int CCellGrid::SetCell(int index, unsigned color) {
     if (at != m_cells.end() && at->nIndex == index)
       at->dwColor = color;
     else
-      m_cells.insert(at, CCell{index, color});
+      m_cells.insert(at, MakeCell(index, color));
     return 1;
   });
 }
@@ -144,25 +149,23 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
   const int height = m_nCellHeight;
   const unsigned frameColor = m_dwFrameColor;
   const bool frame = m_bFrame != 0;
+  const unsigned char alpha = m_byAlpha;
+  // Above 0 here; a negative index, unsigned, lies beyond it as well.
+  const unsigned cellCount = static_cast<unsigned>(m_nCellCount);
   // Most often the clip holds the whole grid: then no cell needs clipping.
   const int rows = (m_nCellCount - 1) / m_nColumns + 1;
   const bool inside =
       SpansInside(left0, stepX, m_nColumns, m_nCellWidth, bounds.left, bounds.right) &&
       SpansInside(top0, stepY, rows, m_nCellHeight, bounds.top, bounds.bottom);
-  // The host draws; it does not change the cells while the grid draws them.
+  // The host draws; it does not change the cells or the alpha while the grid draws them.
   for (const CCell& entry : m_cells) {
-    const int index = entry.nIndex;
     // A cell beyond a grid made smaller since sits where CellCorner puts it, at 0, 0.
-    int left = x;
-    int top = y;
-    const bool placed = index >= 0 && index < m_nCellCount;
-    if (placed) {
-      left = WrapAdd(left0, WrapMul(index % m_nColumns, stepX));
-      top = WrapAdd(top0, WrapMul(index / m_nColumns, stepY));
-    }
+    const bool placed = static_cast<unsigned>(entry.nIndex) < cellCount;
+    const int left = WrapAdd(x, entry.ptCorner.x);
+    const int top = WrapAdd(y, entry.ptCorner.y);
     RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
     if (!(inside && placed) && !IntersectRects(&part, part, bounds)) continue;
-    surface->FillRect(&part, entry.dwColor, m_byAlpha);
+    surface->FillRect(&part, entry.dwColor, alpha);
     if (frame) surface->FrameRect(&part, frameColor, clip);
   }
   return 1;

@@ -57,7 +57,12 @@ class CCellGrid final : public TVisualElement<CCellGrid, ICellGrid>,
   struct CCell {
     int nIndex;
     unsigned dwColor;
+    // CellCorner (nIndex) as of the last change of the geometry: drawing then
+    // needs no division a cell.
+    POINT ptCorner;
   };
+  CCell MakeCell(int index, unsigned color) const { return CCell{index, color, CellCorner(index)}; }
+  void PlaceCells();
   // The first cell at `index` or beyond.
   std::vector<CCell>::iterator CellAtOrAfter(int index);
 

@@ -59,16 +59,13 @@ inline int NumberWidth(const CNumberFormat& format, int frameWidth) {
 
 namespace number_layout_detail {
 
-template <class Visit>
-void DigitFrames(const CNumberFormat& format, int positions, int offset, int step, Visit& visit) {
-  int v = format.nValue;
-  if (v == 0) {
-    visit(CNumberFrame{0, offset});
-    return;
-  }
-  // Both keep the value's sign, so a negative value yields frames below 0.
+// Value is int, whose % and / keep the sign, so that a negative value yields
+// frames below 0, or unsigned for a positive one: the same digits in fewer steps.
+template <class Value, class Visit>
+void DigitRun(Value v, const CNumberFormat& format, int positions, int offset, int step,
+              Visit& visit) {
   for (int i = 0; i < positions; ++i) {
-    int digit = v % 10;
+    const int digit = static_cast<int>(v % 10);
     v /= 10;
     if (v != 0 || digit != 0)
       visit(CNumberFrame{digit, offset});
@@ -76,6 +73,17 @@ void DigitFrames(const CNumberFormat& format, int positions, int offset, int ste
       visit(CNumberFrame{0, offset});
     offset = WrapSub(offset, step);
   }
+}
+
+template <class Visit>
+void DigitFrames(const CNumberFormat& format, int positions, int offset, int step, Visit& visit) {
+  const int v = format.nValue;
+  if (v == 0)
+    visit(CNumberFrame{0, offset});
+  else if (v > 0)
+    DigitRun(static_cast<unsigned>(v), format, positions, offset, step, visit);
+  else
+    DigitRun(v, format, positions, offset, step, visit);
 }
 
 template <class Visit>

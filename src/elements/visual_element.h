@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "elements/visual_element_data.h"
@@ -30,11 +31,11 @@ template <class Derived, class Main>
 class TVisualElement : public Main {
  public:
   int DrawClipped(IDrawSurface*, int, int, const RECT*) override { return 1; }
-  int Draw(IDrawSurface* surface, int x, int y) override;
+  int Draw(IDrawSurface* surface, int x, int y) noexcept override;
   int ReservedQuery1(int, int) override { return 0; }
   unsigned char GetAlpha() override { return Data().m_byAlpha; }
   void SetAlpha(unsigned char) override {}
-  int IsVisible() override { return Shown() ? 1 : 0; }
+  int IsVisible() override { return Data().m_bShown; }
   void SetVisible(int visible) override { ChangeVisibility(Data().m_bVisible, visible); }
   void SetParentVisible(int visible) override {
     ChangeVisibility(Data().m_bParentVisible, visible);
@@ -74,7 +75,7 @@ class TVisualElement : public Main {
   TVisualElement() = default;
 
   // IsVisible without a call through the table, for the paint paths.
-  bool Shown() { return Data().m_bParentVisible && Data().m_bVisible; }
+  bool Shown() { return Data().m_bShown != 0; }
 
   // The visible rectangle follows the size and the clip; the owner hears of it
   // every time, changed or not. The owner may release the element meanwhile.
@@ -84,8 +85,7 @@ class TVisualElement : public Main {
     // Through the final class: its own size, read in place, not through the table.
     RECT bounds = {0, 0, Self().GetWidth(), Self().GetHeight()};
     // No overlap leaves all zeros.
-    IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip);
-    data.m_bEmptyDrawReported = 0;
+    data.m_bDrawQuiet = IntersectRects(&data.m_rcVisible, bounds, data.m_rcClip) ? 1 : 0;
     if (data.m_pOwner != nullptr) {
       RECT visible = data.m_rcVisible;
       data.m_pOwner->OnRectChanged(AsVisualElement(), &visible);
@@ -99,16 +99,14 @@ class TVisualElement : public Main {
   // A visible element drawn with nothing visible is a host mistake: most often
   // the holder never gave it a clip rectangle.
   void ValidateVisibleRect() {
-    CVisualElementData& data = Data();
-    if (data.m_bEmptyDrawReported || !RectIsEmpty(data.m_rcVisible)) return;
-    ReportEmptyVisibleRect();
+    if (!Data().m_bDrawQuiet) ReportEmptyVisibleRect();
   }
 
   // Apart from Draw, which meets it once at most.
   __attribute__((noinline)) void ReportEmptyVisibleRect() {
     if (!ValidationEnabled()) return;
     CVisualElementData& data = Data();
-    data.m_bEmptyDrawReported = 1;
+    data.m_bDrawQuiet = 1;
     char name[64];
     const RECT& clip = data.m_rcClip;
     LogValidation(
@@ -132,14 +130,19 @@ class TVisualElement : public Main {
     if (flag == visible) return;
     CUsageGuard guard(Self());
     flag = visible;
+    Data().m_bShown = Data().m_bParentVisible && Data().m_bVisible ? 1 : 0;
     if (Data().m_pOwner != nullptr)
       Data().m_pOwner->OnVisibleChanged(AsVisualElement(), IsVisible());
     this->OnVisibilityChanged();
   }
 };
 
+// Nothing of the module in it throws (a larger region's buffer catches its own
+// failure), so it keeps no unwinding path, and with it neither the guard's
+// spills nor the PIC register; a host throwing from its surface ends the
+// process here instead of unwinding through the module.
 template <class Derived, class Main>
-int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) {
+int TVisualElement<Derived, Main>::Draw(IDrawSurface* surface, int x, int y) noexcept {
   if (!Shown() || surface == nullptr) return 1;
   // The surface is the host's; asked for its region, it may release the element.
   CUsageGuard guard(Self());
@@ -172,11 +175,13 @@ __attribute__((noinline)) void TVisualElement<Derived, Main>::DrawLargeRegion(ID
   std::vector<RECT> nested;
   const bool borrowed = !data.m_bDirtyBufferBusy;
   std::vector<RECT>& kept = borrowed ? data.m_dirtyBuffer : nested;
-  // Without memory for a larger region nothing is drawn: painting never throws
-  // into the host.
+  // Without memory for a larger region, or past what a buffer may hold, nothing
+  // is drawn: painting never throws into the host.
   try {
     if (kept.size() < static_cast<size_t>(count)) kept.resize(static_cast<size_t>(count));
   } catch (const std::bad_alloc&) {
+    return;
+  } catch (const std::length_error&) {
     return;
   }
   if (borrowed) data.m_bDirtyBufferBusy = 1;

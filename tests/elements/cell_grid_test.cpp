@@ -14,6 +14,7 @@
 #include "cell_list_reference.h"
 #include "zelvo/number_display.h"
 #include "element_fixture.h"
+#include "host_hooks.h"
 #include "elements/cell_grid.h"
 #include "elements/cell_list.h"
 #include "zelvo/component_ids.h"
@@ -545,6 +546,100 @@ TEST_F(CellGridTest, DrawPaintsTheCellsThatMeetADirtyRectangle) {
   m_grid->SetVisible(0);
   EXPECT_EQ(m_grid->Draw(m_surface.get(), 100, 50), 1);
   EXPECT_EQ(m_surface->GetOpCount(), 0) << "a hidden grid is not drawn";
+}
+
+// A grid drawn, then given new geometry and a new cell, draws what a grid
+// given all of it from the start draws: where each cell goes follows every
+// change of the geometry, whichever property made it.
+TEST_F(CellGridTest, ACellGoesWhereTheLatestGeometryPutsIt) {
+  struct Case {
+    const char* name;
+    std::vector<Geometry> changes;
+    int id;  // one property given alone after them, 0 for none
+    int value;
+  };
+  const Case cases[] = {
+      {"gaps and cell size", {{2, 3, 3, 2, 12, 8}}, 0, 0},
+      {"another column", {{2, 4, 1, 1, 10, 10}}, 0, 0},
+      {"shrunk and grown back", {{1, 2, 1, 1, 10, 10}, kSmall}, 0, 0},
+      {"cell width alone", {}, PID_GRID_CELL_WIDTH, 14},
+      {"vertical gap alone", {}, PID_GRID_VGAP, 6},
+      {"columns alone", {}, PID_GRID_COLUMNS, 4},
+  };
+  auto give = [&](ICellGrid* grid, const Geometry& g) {
+    SetHolder set = NewSet();
+    IPropertySet* p = Props(set);
+    p->SetInt(PID_GRID_ROWS, g.rows);
+    p->SetInt(PID_GRID_COLUMNS, g.columns);
+    p->SetInt(PID_GRID_HGAP, g.hgap);
+    p->SetInt(PID_GRID_VGAP, g.vgap);
+    p->SetInt(PID_GRID_CELL_WIDTH, g.cellWidth);
+    p->SetInt(PID_GRID_CELL_HEIGHT, g.cellHeight);
+    grid->ApplyProperties(p);
+  };
+  auto giveOne = [&](ICellGrid* grid, int id, int value) {
+    if (id == 0) return;
+    SetHolder set = NewSet();
+    Props(set)->SetInt(id, value);
+    grid->ApplyProperties(Props(set));
+  };
+  auto drawn = [&](ICellGrid* grid) {
+    m_surface->ClearOps();
+    EXPECT_EQ(grid->DrawClipped(m_surface.get(), 7, 3, &m_whole), 1);
+    return PaintedOps();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ICellGrid* grid = Create<ICellGrid>(ID_CELL_GRID);
+    ASSERT_NE(grid, nullptr);
+    ICellGridData* data = InterfaceCast<ICellGridData>(grid);
+    give(grid, kSmall);
+    for (int index : {0, 4, 5}) data->SetCell(index, kRed + static_cast<unsigned>(index));
+    const std::vector<Painted> before = drawn(grid);
+    ASSERT_EQ(before.size(), 6u);
+    Geometry last = kSmall;
+    for (const Geometry& g : c.changes) {
+      give(grid, g);
+      last = g;
+    }
+    giveOne(grid, c.id, c.value);
+    data->SetCell(1, kBlue);
+
+    ICellGrid* fresh = Create<ICellGrid>(ID_CELL_GRID);
+    ASSERT_NE(fresh, nullptr);
+    ICellGridData* freshData = InterfaceCast<ICellGridData>(fresh);
+    give(fresh, last);
+    giveOne(fresh, c.id, c.value);
+    for (int index : {0, 4, 5}) freshData->SetCell(index, kRed + static_cast<unsigned>(index));
+    freshData->SetCell(1, kBlue);
+
+    const std::vector<Painted> after = drawn(grid);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, drawn(fresh));
+  }
+}
+
+// A region that claims more rectangles than any buffer may hold is drawn as
+// nothing; it never unwinds into the host.
+TEST_F(CellGridTest, ARegionTooLargeToCopyDrawsNothing) {
+  Apply(kSmall);
+  m_data->SetCell(0, kRed);
+  CHookedSurface surface(m_surface.get());
+  const RECT visible = {0, 0, 34, 23};
+  m_grid->SetClipRect(&visible);
+  ASSERT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+  ASSERT_GT(m_surface->GetOpCount(), 0) << "one rectangle over the whole surface";
+  for (int count : {0x7fffffff, 0x10000000}) {
+    SCOPED_TRACE(count);
+    m_surface->ClearOps();
+    surface.count = count;
+    EXPECT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+    EXPECT_EQ(m_surface->GetOpCount(), 0);
+  }
+  m_surface->ClearOps();
+  surface.count = 1;
+  EXPECT_EQ(m_grid->Draw(&surface, 0, 0), 1);
+  EXPECT_GT(m_surface->GetOpCount(), 0) << "a region of one rectangle again";
 }
 
 // ---- Hit test ---------------------------------------------------------------

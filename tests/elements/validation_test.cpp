@@ -206,6 +206,29 @@ TEST_F(ValidationTest, DrawingWithAnEmptyVisibleRectangleIsReportedOnceUntilItCh
   EXPECT_GT(on.results[4], 0) << "the clip should let the digits through";
 }
 
+// Each recomputation that leaves the visible rectangle empty makes the next
+// draw a mistake of its own; one that makes it visible silences it.
+TEST_F(ValidationTest, EachRecomputationToAnEmptyVisibleRectangleIsReportedAgain) {
+  const RECT outside = {200, 200, 300, 300};
+  const RECT inside = {0, 0, 100, 60};
+  auto [off, on] = RunBothWays([&] {
+    SurfacePtr surface = NewSurface(100, 60);
+    if (!surface) return std::vector<int>{};
+    IDigitCounter* counter = Create<IDigitCounter>(ID_DIGIT_COUNTER);
+    counter->SetImage(Digits().c_str());
+    counter->SetSize(60, 30);
+    for (const RECT* clip : {&outside, &outside, &inside, &outside}) {
+      counter->SetClipRect(clip);
+      counter->Draw(surface.get(), 0, 0);
+      counter->Draw(surface.get(), 0, 0);
+    }
+    return std::vector<int>{surface->GetOpCount()};
+  });
+  EXPECT_EQ(on.validation.size(), 3u) << Join(on.validation);
+  ASSERT_EQ(on.results.size(), 1u);
+  EXPECT_GT(on.results[0], 0) << "the clip inside should let the digits through";
+}
+
 TEST_F(ValidationTest, AHiddenElementIsNotAMistake) {
   auto [off, on] = RunBothWays([&] {
     SurfacePtr surface = NewSurface(50, 50);

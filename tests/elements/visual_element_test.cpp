@@ -288,7 +288,11 @@ TEST_P(EveryElementTest, EachVisibilityFlagIsAnnouncedWhenItChanges) {
     int announced;  // -1: nothing
   };
   const Step steps[] = {{false, 1, -1}, {true, 1, -1}, {false, 0, 0}, {false, 0, -1},
-                        {true, 0, 0},   {false, 1, 0}, {true, 1, 1},  {true, 1, -1}};
+                        {true, 0, 0},   {false, 1, 0}, {true, 1, 1},  {true, 1, -1},
+                        {false, 5, 1},  {true, 0, 0},  {false, 0, 0}, {true, 7, 0},
+                        {false, 1, 1}};
+  int own = 1;
+  int parent = 1;
   for (size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
     const Step& s = steps[i];
@@ -297,6 +301,9 @@ TEST_P(EveryElementTest, EachVisibilityFlagIsAnnouncedWhenItChanges) {
       m_element->SetParentVisible(s.value);
     else
       m_element->SetVisible(s.value);
+    (s.parent ? parent : own) = s.value;
+    // Asked after every change, announced or not: 1 or 0 whatever the flags hold.
+    EXPECT_EQ(m_element->IsVisible(), own != 0 && parent != 0 ? 1 : 0);
     if (s.announced < 0) {
       EXPECT_EQ(m_owner.visibility.size(), before);
       continue;

@@ -132,10 +132,12 @@ class CHookedSurface final : public TReservedSurfaceSlots<IDrawSurface>, public 
   int GetRects(RECT* buffer, int max) override {
     if (buffer != nullptr && max > 0) *buffer = RECT{0, 0, 1000, 1000};
     region.Hit();
-    return 1;
+    return count;
   }
 
   HookPoint region;
+  // How many rectangles the region claims; only the first is ever written.
+  int count = 1;
 
  private:
   IRefHostSurface* m_pInner;

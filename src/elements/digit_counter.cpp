@@ -32,39 +32,31 @@ int CDigitCounter::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* 
   // Without its image the counter has nothing to draw.
   IImage* image = m_pDigits.Get();
   if (image == nullptr) return 0;
-  // Every frame of the image has its size; asked once for all digits.
-  const int width = image->GetWidth();
-  const int height = image->GetHeight();
-  const int step = WrapAdd(width, m_nSpacing);
+  // The size is asked after each frame is selected: an image's frames need not
+  // all be the same size.
   const int top = WrapAdd(y, m_nY);
   // The host draws; it does not change the counter while it draws itself.
   const int value = m_nValue;
   const int digits = m_nDigits;
+  const int spacing = m_nSpacing;
   const bool leadingZeros = m_bLeadingZeros != 0;
   int result = 0;
   int first = digits > kMaxDrawnPositions ? digits - kMaxDrawnPositions : 0;
-  int px = WrapAdd(m_nX, WrapMul(first, step));
-  // Most often the clip holds every position: then no digit needs clipping.
-  const bool inside =
-      clip != nullptr &&
-      SpansInside(WrapAdd(x, px), step, digits - first, width, clip->left, clip->right) &&
-      SpansInside(top, 0, 1, height, clip->top, clip->bottom);
+  int px = WrapAdd(m_nX, WrapMul(first, WrapAdd(image->GetWidth(), spacing)));
   for (int i = first; i < digits; ++i) {
     int digit = DigitAt(value, digits - i - 1);
     if (digit < 0 || digit > 9) continue;
     image->SelectFrame(digit);
     if (leadingZeros || digit != 0 || i == digits - 1) {
       int left = WrapAdd(x, px);
-      RECT part = {left, top, WrapAdd(left, width), WrapAdd(top, height)};
-      if (!inside) {
-        if (clip != nullptr)
-          IntersectRects(&part, part, *clip);
-        else
-          part = RECT{0, 0, 0, 0};
-      }
+      RECT part = {left, top, WrapAdd(left, image->GetWidth()), WrapAdd(top, image->GetHeight())};
+      if (clip != nullptr)
+        IntersectRects(&part, part, *clip);
+      else
+        part = RECT{0, 0, 0, 0};
       result = image->DrawClipped(surface, left, top, &part);
     }
-    px = WrapAdd(px, step);
+    px = WrapAdd(px, WrapAdd(image->GetWidth(), spacing));
   }
   return result;
 }

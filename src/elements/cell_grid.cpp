@@ -5,9 +5,9 @@
 #include <map>
 
 #include "elements/cell_list.h"
-#include "frame/rect_math.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/rect_math.h"
 #include "frame/slot_guard.h"
 #include "frame/validation.h"
 #include "zelvo/host/draw_surface.h"
@@ -173,7 +173,7 @@ int CCellGrid::DrawClipped(IDrawSurface* surface, int x, int y, const RECT* clip
 
 int CCellGrid::HitTest(int x, int y) {
   for (const CCell& entry : m_cells) {
-    POINT corner = CellCorner(entry.nIndex);
+    const POINT& corner = entry.ptCorner;
     RECT cell = {corner.x, corner.y, WrapAdd(corner.x, m_nCellWidth),
                  WrapAdd(corner.y, m_nCellHeight)};
     if (PtInRect(&cell, POINT{x, y})) return entry.nIndex;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "elements/number_layout.h"
-#include "frame/rect_math.h"
 #include "elements/wrapping.h"
 #include "frame/component_registration.h"
+#include "frame/rect_math.h"
 #include "frame/validation.h"
 #include "zelvo/host/property_set.h"
 #include "zelvo/property_ids.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "elements/wrapping.h"
+#include "frame/number_text.h"
 #include "zelvo/number_display.h"
 
 // What the display's state says about the number, as the display holds it.
@@ -25,26 +26,14 @@ struct CNumberFrame {
 // No display draws more positions than this, the sign aside.
 constexpr int kMaxNumberPositions = 1000;
 
-namespace number_layout_detail {
-
-// The decimal digits of the value's magnitude; a 32-bit value has at most ten,
-// well below kMaxNumberPositions.
-inline int DecimalDigits(int value) {
-  const unsigned magnitude =
-      value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  int count = 1;
-  for (unsigned limit = 10; count < 10 && magnitude >= limit; limit *= 10) ++count;
-  return count;
-}
-
-}  // namespace number_layout_detail
-
 // The digit positions, the sign's included in signed mode. Capped from above only:
 // a negative count draws no digit, and holders size by the plain formula. Inline:
 // every draw asks it.
 inline int NumberPositions(const CNumberFormat& format) {
   int positions = format.nDigits == NUMBER_DIGITS_AUTOMATIC
-                      ? number_layout_detail::DecimalDigits(format.nValue)
+                      ? DecimalDigitCount(format.nValue < 0
+                                              ? 0u - static_cast<unsigned>(format.nValue)
+                                              : static_cast<unsigned>(format.nValue))
                       : std::min(format.nDigits, kMaxNumberPositions);
   if (format.nMode == NUMBER_MODE_SIGNED && format.nValue != 0) ++positions;
   return positions;

@@ -26,15 +26,9 @@ constexpr CDigitPairs kPairs;
 
 void PutPair(char* at, std::uint32_t pair) { __builtin_memcpy(at, kPairs.text + 2 * pair, 2); }
 
-int DigitCount(std::uint32_t value) {
-  int count = 1;
-  for (std::uint32_t power = 10; count < 10 && value >= power; power *= 10) ++count;
-  return count;
-}
-
 // Written in place, from the last digit back: no copy through the C library.
 int Emit(char* out, bool negative, std::uint32_t magnitude) {
-  const int length = (negative ? 1 : 0) + DigitCount(magnitude);
+  const int length = (negative ? 1 : 0) + DecimalDigitCount(magnitude);
   char* at = out + length;
   *at = '\0';
   while (magnitude >= 100) {

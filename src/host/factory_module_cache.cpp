@@ -111,8 +111,9 @@ bool AcquireFactoryModule(const char* configPath, CFactoryModuleUse* use) {
         return true;
       }
       // Copied under the lock: the registry path may change meanwhile.
-      fits = std::strlen(asked) < MAX_PATH;
-      if (fits) std::memcpy(path, asked, std::strlen(asked) + 1);
+      const size_t length = std::strlen(asked);
+      fits = length < MAX_PATH;
+      if (fits) std::memcpy(path, asked, length + 1);
       generation = g_pCache->generation;
     }
   }
@@ -147,7 +148,6 @@ bool AcquireFactoryModule(const char* configPath, CFactoryModuleUse* use) {
       std::memcpy(configuration.path, path, sizeof path);
       configuration.module = module;
       g_pCache->configurations.push_back(configuration);
-      entry = FindModule(module);
       ++entry->configurations;
     }
     *use = {entry->module, entry->create, entry->module};

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "frame/component_registration.h"
+#include "frame/number_text.h"
 #include "frame/tick_time.h"
 #include "timecounter/time_counter_tick.h"
 #include "zelvo/host/host_window.h"
@@ -20,15 +21,6 @@ constexpr const char* kPictureSection = "Background";
 constexpr DWORD kMaxSeconds = 0xFFFFFFFFu / 1000u;
 
 DWORD SecondsToMs(unsigned seconds) { return std::min<DWORD>(seconds, kMaxSeconds) * 1000u; }
-
-int DecimalDigits(DWORD value) {
-  int digits = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++digits;
-  }
-  return digits;
-}
 
 // part * whole / total in 64 bits, since milliseconds times pixels (or 255)
 // outgrow 32 bits within minutes. A product that still fits in 32 bits is
@@ -265,7 +257,7 @@ bool CTimeCounterCtrl::UpdateBar(ILayer* bar) {
 // bound needs, so that it shows more than its last two digits.
 void CTimeCounterCtrl::FitDigitCount() {
   const DWORD seconds = CeilSeconds(m_dwMaxTime);
-  const int wanted = std::max(kMinDigits, DecimalDigits(seconds));
+  const int wanted = std::max(kMinDigits, DecimalDigitCount(seconds));
   if (wanted == m_nDigitCount) return;
   IDigitCounter* digits = m_digits.Get();
   if (digits == nullptr) return;

@@ -79,7 +79,8 @@ class CellGridTest : public ElementTest {
     return InterfaceFromComponent<IPropertySet>(set.get());
   }
 
-  int Apply(const Geometry& g) {
+  int Apply(const Geometry& g) { return ApplyTo(m_grid, g); }
+  int ApplyTo(ICellGrid* grid, const Geometry& g) {
     SetHolder set = NewSet();
     IPropertySet* p = Props(set);
     p->SetInt(PID_GRID_ROWS, g.rows);
@@ -88,7 +89,7 @@ class CellGridTest : public ElementTest {
     p->SetInt(PID_GRID_VGAP, g.vgap);
     p->SetInt(PID_GRID_CELL_WIDTH, g.cellWidth);
     p->SetInt(PID_GRID_CELL_HEIGHT, g.cellHeight);
-    return m_grid->ApplyProperties(p);
+    return grid->ApplyProperties(p);
   }
   int ApplyInt(int id, int value) {
     SetHolder set = NewSet();
@@ -566,17 +567,6 @@ TEST_F(CellGridTest, ACellGoesWhereTheLatestGeometryPutsIt) {
       {"vertical gap alone", {}, PID_GRID_VGAP, 6},
       {"columns alone", {}, PID_GRID_COLUMNS, 4},
   };
-  auto give = [&](ICellGrid* grid, const Geometry& g) {
-    SetHolder set = NewSet();
-    IPropertySet* p = Props(set);
-    p->SetInt(PID_GRID_ROWS, g.rows);
-    p->SetInt(PID_GRID_COLUMNS, g.columns);
-    p->SetInt(PID_GRID_HGAP, g.hgap);
-    p->SetInt(PID_GRID_VGAP, g.vgap);
-    p->SetInt(PID_GRID_CELL_WIDTH, g.cellWidth);
-    p->SetInt(PID_GRID_CELL_HEIGHT, g.cellHeight);
-    grid->ApplyProperties(p);
-  };
   auto giveOne = [&](ICellGrid* grid, int id, int value) {
     if (id == 0) return;
     SetHolder set = NewSet();
@@ -593,13 +583,13 @@ TEST_F(CellGridTest, ACellGoesWhereTheLatestGeometryPutsIt) {
     ICellGrid* grid = Create<ICellGrid>(ID_CELL_GRID);
     ASSERT_NE(grid, nullptr);
     ICellGridData* data = InterfaceCast<ICellGridData>(grid);
-    give(grid, kSmall);
+    ApplyTo(grid, kSmall);
     for (int index : {0, 4, 5}) data->SetCell(index, kRed + static_cast<unsigned>(index));
     const std::vector<Painted> before = drawn(grid);
     ASSERT_EQ(before.size(), 6u);
     Geometry last = kSmall;
     for (const Geometry& g : c.changes) {
-      give(grid, g);
+      ApplyTo(grid, g);
       last = g;
     }
     giveOne(grid, c.id, c.value);
@@ -608,7 +598,7 @@ TEST_F(CellGridTest, ACellGoesWhereTheLatestGeometryPutsIt) {
     ICellGrid* fresh = Create<ICellGrid>(ID_CELL_GRID);
     ASSERT_NE(fresh, nullptr);
     ICellGridData* freshData = InterfaceCast<ICellGridData>(fresh);
-    give(fresh, last);
+    ApplyTo(fresh, last);
     giveOne(fresh, c.id, c.value);
     for (int index : {0, 4, 5}) freshData->SetCell(index, kRed + static_cast<unsigned>(index));
     freshData->SetCell(1, kBlue);
